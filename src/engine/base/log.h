@@ -1,0 +1,35 @@
+/// The engine's log. Safe to call from any thread.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+
+namespace cog::Log {
+
+enum class Level { Info, Warning, Error };
+using Sink = std::function<void(Level, std::string_view)>;
+
+void Write(Level level, std::string_view line);
+
+/// Replaces standard error as the place where lines go; an empty sink restores it.
+void SetSink(Sink sink);
+int ErrorCount();
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace cog::Log
