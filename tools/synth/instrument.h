@@ -1,4 +1,4 @@
-// An instrument is a stack of layers: each an oscillator, a filter and an envelope.
+/// An instrument is a stack of layers: each an oscillator, a filter and an envelope.
 #pragma once
 
 #include <vector>

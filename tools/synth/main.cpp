@@ -1,4 +1,4 @@
-// synth RECIPE.json [OUT.wav]: renders one recipe; without an output file, prints its length and levels.
+/// synth RECIPE.json [OUT.wav]: renders one recipe; without an output file, prints its length and levels.
 #include <cstdint>
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-// Turns a recipe into finished sound: notes, room, level, and for music a loop without a seam.
+/// Turns a recipe into finished sound: notes, room, level, and for music a loop without a seam.
 #pragma once
 
 #include "synth/recipe.h"

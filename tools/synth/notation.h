@@ -1,7 +1,7 @@
-// The note notation of recipes: steps of equal length, separated by spaces.
-//
-//   C4 F#5 Bb3   a note          C4+E4+G4   a chord         x   a drum hit (middle C)
-//   -            hold the last   .          a rest          a trailing ! is loud, a trailing ? soft
+/// The note notation of recipes: steps of equal length, separated by spaces.
+///
+///   C4 F#5 Bb3   a note          C4+E4+G4   a chord         x   a drum hit (middle C)
+///   -            hold the last   .          a rest          a trailing ! is loud, a trailing ? soft
 #pragma once
 
 #include <string>

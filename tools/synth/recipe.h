@@ -1,4 +1,4 @@
-// A recipe says what is played on which instrument; assets/audio/README.md gives the file format.
+/// A recipe says what is played on which instrument; assets/audio/README.md gives the file format.
 #pragma once
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-// The sample buffers and units that the synthesiser works in.
+/// The sample buffers and units that the synthesiser works in.
 #pragma once
 
 #include <cmath>

@@ -61,14 +61,15 @@ public:
     static Store& Saves();
     static Store& Prefs();
 
-    /// An empty folder keeps everything in memory.
+    /// An empty folder keeps everything in memory. Throws, with a message for the player, when the folder
+    /// cannot be written or another running copy holds it.
     static void Open(const std::string& dataFolder);
     static void Close();
-    /// The engine calls this at the end of every frame.
+    /// The engine calls this at the end of every frame. What fails to be written stays owed to the next.
     static void Commit();
     /// Commits and waits for the disk. False when something could not be written.
     static bool Sync();
-    /// Keeps a copy of the file as it is now, before something unreadable in it is replaced.
+    /// Keeps a copy of the file as last committed, before something unreadable in it is replaced.
     static void KeepCopy();
 };
 
