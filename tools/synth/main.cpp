@@ -15,7 +15,8 @@ void Append(std::string& bytes, size_t value, int width) {
 }
 
 std::string EncodeWav(const Stereo& sound) {
-    constexpr size_t kPcm = 1, kChannels = 2, kBits = 16, kFrameBytes = 4, kFormatBytes = 16, kHeaderRest = 36;
+    constexpr size_t kPcm = 1, kChannels = 2, kBits = 16, kFrameBytes = 4, kFormatBytes = 16,
+                     kHeaderRest = 36;
     const size_t dataBytes = sound.Frames() * kFrameBytes;
     std::string bytes = "RIFF";
     Append(bytes, kHeaderRest + dataBytes, 4);
@@ -44,7 +45,8 @@ void WriteWav(const Stereo& sound, const std::string& file) {
 
 void PrintLevels(const Stereo& sound) {
     const Levels levels = Measure(sound);
-    std::printf("%.2f s, peak %.1f dB, loudness %.1f dB\n", ToSeconds(sound.Frames()), levels.peak, levels.loudness);
+    std::printf("%.2f s, peak %.1f dB, loudness %.1f dB\n", ToSeconds(sound.Frames()), levels.peak,
+                levels.loudness);
 }
 
 }  // namespace

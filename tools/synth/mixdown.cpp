@@ -76,7 +76,8 @@ void WrapAround(Samples& channel, size_t frames) {
 void TrimTail(Stereo& sound) {
     const double floor = FromDecibels(kInaudible);
     size_t frames = sound.Frames();
-    while (frames > 0 && std::abs(sound.left[frames - 1]) + std::abs(sound.right[frames - 1]) < floor) --frames;
+    while (frames > 0 && std::abs(sound.left[frames - 1]) + std::abs(sound.right[frames - 1]) < floor)
+        --frames;
     sound.Resize(frames);
     const size_t fade = std::min(frames, ToFrames(kFadeSeconds));
     for (size_t i = 0; i < fade; ++i) {
@@ -101,7 +102,9 @@ void SetLoudness(Stereo& sound, double loudness) {
 }  // namespace
 
 Levels Measure(const Stereo& sound) {
-    const auto power = [&](size_t i) { return (std::pow(sound.left[i], 2) + std::pow(sound.right[i], 2)) / 2; };
+    const auto power = [&](size_t i) {
+        return (std::pow(sound.left[i], 2) + std::pow(sound.right[i], 2)) / 2;
+    };
     const size_t window = ToFrames(kLoudnessSeconds);
     float peak = 0;
     double sum = 0;

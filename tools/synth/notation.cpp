@@ -73,7 +73,8 @@ std::vector<Note> ParseSteps(const std::string& text, double stepSeconds) {
 std::vector<Note> ParseBars(const std::string& text, double barSeconds, int barCount) {
     const std::vector<std::string> bars = Split(text, '|');
     if (bars.empty() || barCount % bars.size() != 0) {
-        throw std::runtime_error(std::to_string(bars.size()) + " bars do not fill " + std::to_string(barCount));
+        throw std::runtime_error(std::to_string(bars.size()) + " bars do not fill " +
+                                 std::to_string(barCount));
     }
     Line line;
     for (int bar = 0; bar < barCount; ++bar) {

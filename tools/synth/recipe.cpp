@@ -120,11 +120,13 @@ private:
     /// A section's own lines, and for the other voices those of the section it is "like".
     static Json::object_t SectionLines(const Json& sections, const std::string& name) {
         Json::object_t lines = sections.at(name);
-        if (const auto like = lines.extract("like")) lines.merge(sections.at(like.mapped()).get<Json::object_t>());
+        if (const auto like = lines.extract("like"))
+            lines.merge(sections.at(like.mapped()).get<Json::object_t>());
         return lines;
     }
 
-    static std::vector<Note> ParseLine(const std::string& where, const Json& rows, double barSeconds, int bars) {
+    static std::vector<Note> ParseLine(const std::string& where, const Json& rows, double barSeconds,
+                                       int bars) {
         std::string text;
         for (const std::string row : rows) text += row + "|";  // A lone string iterates as one row.
         try {
@@ -139,6 +141,8 @@ private:
 
 }  // namespace
 
-Recipe LoadRecipe(const Path& file) { return RecipeReader(file.parent_path() / "instruments").Read(ReadJson(file)); }
+Recipe LoadRecipe(const Path& file) {
+    return RecipeReader(file.parent_path() / "instruments").Read(ReadJson(file));
+}
 
 }  // namespace cog::synth

@@ -36,7 +36,8 @@ WavHeader ReadHeader(const std::string& path) {
     WavHeader header{};
     std::ifstream stream(path, std::ios::binary);
     stream.read(reinterpret_cast<char*>(&header), sizeof header);
-    const bool isWav = stream && std::string_view(header.formatTag, 8) == "WAVEfmt " && std::string_view(header.dataTag, 4) == "data";
+    const bool isWav = stream && std::string_view(header.formatTag, 8) == "WAVEfmt " &&
+                       std::string_view(header.dataTag, 4) == "data";
     const bool isPlayable = header.encoding == kPcm && header.bits == 16 && header.sampleRate > 0 &&
                             (header.channels == 1 || header.channels == 2) && header.Frames() > 0;
     if (!isWav || !isPlayable || std::filesystem::file_size(path) < sizeof header + header.dataBytes) {
@@ -72,7 +73,8 @@ std::string_view AudioClip::Name() const { return file_ ? file_->name : std::str
 int AudioClip::InstanceId() const { return file_ ? file_->id : 0; }
 
 float AudioClip::Length() const {
-    return file_ ? static_cast<float>(file_->header.Frames()) / static_cast<float>(file_->header.sampleRate) : 0;
+    return file_ ? static_cast<float>(file_->header.Frames()) / static_cast<float>(file_->header.sampleRate)
+                 : 0;
 }
 
 Waveform AudioClip::ReadWaveform() const {
@@ -82,7 +84,8 @@ Waveform AudioClip::ReadWaveform() const {
     waveform.samples.resize(header.Frames() * header.channels);
     std::ifstream stream(file_->path, std::ios::binary);
     stream.seekg(sizeof header);
-    stream.read(reinterpret_cast<char*>(waveform.samples.data()), std::ssize(waveform.samples) * sizeof(std::int16_t));
+    stream.read(reinterpret_cast<char*>(waveform.samples.data()),
+                std::ssize(waveform.samples) * sizeof(std::int16_t));
     if (!stream) throw DataError(fmt::format("{}: cannot be read", file_->path));
     return waveform;
 }

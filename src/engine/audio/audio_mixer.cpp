@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/scene/frame_time.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/engine.h"
@@ -18,7 +19,8 @@ constexpr float kLongClipSeconds = 5;
 COG_COMPONENT(AudioSource);
 
 void AudioSource::Describe(Fields& fields) {
-    fields("clip", clip_)("volume", volume_)("pitch", pitch_)("loop", loop_)("mute", mute_)("playOnEnable", playOnEnable_);
+    fields("clip", clip_)("volume", volume_)("pitch", pitch_)("loop", loop_)("mute", mute_)("playOnEnable",
+                                                                                            playOnEnable_);
     fields.State("playing", main_.clip).State("position", main_.position).State("paused", isPaused_);
 }
 

@@ -68,7 +68,8 @@ struct AudioDevice::State {
         try {
             const Waveform sound = clip.ReadWaveform();
             alGenBuffers(1, &entry->second);
-            alBufferData(entry->second, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound.samples.data(),
+            alBufferData(entry->second, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                         sound.samples.data(),
                          static_cast<ALsizei>(sound.samples.size() * sizeof(std::int16_t)), sound.sampleRate);
         } catch (const DataError& error) {
             Log::Error("{}", error.what());
@@ -100,7 +101,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     state->isLoopback = true;
     const QuietStandardError quiet;
     const bool isOpen = state->Open(alcLoopbackOpenDeviceSOFT(nullptr),
-        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
+                                    {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
     return std::unique_ptr<AudioDevice>(isOpen ? new AudioDevice(std::move(state)) : nullptr);
 }
 

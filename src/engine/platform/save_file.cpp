@@ -49,7 +49,8 @@ public:
     explicit Lock(const std::string& folder) {
         constexpr mode_t kOwnerOnly = 0600;
         descriptor_ = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
-        if (descriptor_ < 0) throw StorageError(fmt::format("cannot write to {}: {}", folder, std::strerror(errno)));
+        if (descriptor_ < 0)
+            throw StorageError(fmt::format("cannot write to {}: {}", folder, std::strerror(errno)));
         if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
         close(descriptor_);
         throw StorageError(fmt::format("the game is already running (another copy is using {})", folder));
@@ -75,7 +76,8 @@ public:
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
 
-    void Run(const std::string& sql, std::initializer_list<std::string_view> values = {}, const RowReader& read = {}) {
+    void Run(const std::string& sql, std::initializer_list<std::string_view> values = {},
+             const RowReader& read = {}) {
         sqlite3_stmt* prepared = nullptr;
         Check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &prepared, nullptr));
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
@@ -121,13 +123,15 @@ public:
         Run("PRAGMA synchronous = NORMAL");
         Transact([this] {
             for (const Table table : {Table::Saves, Table::Prefs}) {
-                Run(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value TEXT NOT NULL)", NameOf(table)));
+                Run(fmt::format("CREATE TABLE IF NOT EXISTS {} (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                                NameOf(table)));
             }
         });
     }
 
     void Checkpoint() {
-        Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
+        Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                        nullptr));
     }
 
     /// The target appears whole or not at all.
@@ -145,7 +149,8 @@ private:
         if (result == SQLITE_OK) return;
         const std::string message = fmt::format("{}: {}", path_, sqlite3_errstr(result));
         // The statements are fixed, so a plain error means that the file is not laid out as it was made.
-        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedFile(message);
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+            throw DamagedFile(message);
         throw StorageError(message);
     }
 

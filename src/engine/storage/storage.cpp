@@ -1,5 +1,7 @@
 #include "engine/storage/storage.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/platform/save_file.h"
 
@@ -9,7 +11,8 @@ namespace {
 Store saves;
 Store prefs;
 
-constexpr std::pair<SaveFile::Table, Store*> kTables[] = {{SaveFile::Table::Saves, &saves}, {SaveFile::Table::Prefs, &prefs}};
+constexpr std::pair<SaveFile::Table, Store*> kTables[] = {{SaveFile::Table::Saves, &saves},
+                                                          {SaveFile::Table::Prefs, &prefs}};
 
 std::unique_ptr<SaveFile> file;
 bool isFailing = false;
@@ -20,7 +23,8 @@ bool TryWrite(std::span<const SaveFile::Change> changes) {
     try {
         file->Write(changes);
     } catch (const StorageError& error) {
-        if (!std::exchange(isFailing, true)) Log::Error("saving failed and will be tried again: {}", error.what());
+        if (!std::exchange(isFailing, true))
+            Log::Error("saving failed and will be tried again: {}", error.what());
         return false;
     }
     if (std::exchange(isFailing, false)) Log::Info("saving works again");
@@ -60,7 +64,9 @@ void Storage::Open(const std::string& dataFolder) {
     auto opened = std::make_unique<SaveFile>(dataFolder);
     for (const auto& [table, store] : kTables) {
         auto& values = store->values_;
-        opened->ReadAll(table, [&](std::string key, std::string value) { values.emplace(std::move(key), std::move(value)); });
+        opened->ReadAll(table, [&](std::string key, std::string value) {
+            values.emplace(std::move(key), std::move(value));
+        });
     }
     file = std::move(opened);
 }
@@ -77,7 +83,8 @@ void Storage::Commit() {
     for (const auto& [table, store] : kTables) {
         for (const std::string& key : store->changed_) {
             SaveFile::Change& change = changes.emplace_back(SaveFile::Change{table, key, std::nullopt});
-            if (const auto found = store->values_.find(key); found != store->values_.end()) change.value = found->second;
+            if (const auto found = store->values_.find(key); found != store->values_.end())
+                change.value = found->second;
         }
     }
     if (file && !changes.empty() && !TryWrite(changes)) return;

@@ -37,7 +37,9 @@ private:
 
 class StorageTest : public EngineTest {
 protected:
-    std::string File(const std::string& suffix = "") const { return options.dataFolder + "/saves.db" + suffix; }
+    std::string File(const std::string& suffix = "") const {
+        return options.dataFolder + "/saves.db" + suffix;
+    }
     static int Coins() { return Storage::Saves().Get("coins", 0); }
 
     void QuitWithCoins(int coins) {
@@ -115,7 +117,9 @@ TEST_F(StorageTest, AKillLeavesWholeFramesOnly) {
 TEST_F(StorageTest, ADamagedFileIsMovedAsideAndTheSpareTakesItsPlace) {
     constexpr int kPage = 4096;
     const std::function<void()> damages[] = {
-        [&] { std::ofstream(File()) << "this is not a database, though it is long enough to be taken for one"; },
+        [&] {
+            std::ofstream(File()) << "this is not a database, though it is long enough to be taken for one";
+        },
         [&] { fs::resize_file(File(), 0); },
         [&] { fs::resize_file(File(), kPage + 100); },
         [&] { std::fstream(File()).seekp(kPage) << std::string(kPage, '\x7f'); },
@@ -164,8 +168,10 @@ TEST_F(StorageTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
 }
 
 TEST_F(StorageTest, ASecondCopyAndAnUnwritableFolderAreRefused) {
-    EXPECT_THAT([&] { SaveFile second(options.dataFolder); }, ThrowsMessage<StorageError>(HasSubstr("already running")));
-    EXPECT_THAT([&] { SaveFile inAFile(File("/data")); }, ThrowsMessage<StorageError>(HasSubstr("cannot write to")));
+    EXPECT_THAT([&] { SaveFile second(options.dataFolder); },
+                ThrowsMessage<StorageError>(HasSubstr("already running")));
+    EXPECT_THAT([&] { SaveFile inAFile(File("/data")); },
+                ThrowsMessage<StorageError>(HasSubstr("cannot write to")));
 }
 
 TEST_F(StorageTest, AKeptCopyHoldsWhatWasAboutToBeReplaced) {
