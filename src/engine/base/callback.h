@@ -45,7 +45,9 @@ public:
 
     /// Does nothing when empty or orphaned. Calls a copy, so the callback may replace itself.
     void operator()(Args... args) const {
-        if (*this) std::function(function_)(args...);
+        if (!*this) return;
+        const auto running = function_;
+        running(args...);
     }
 
     /// Empties this and answers what it held, for callbacks that run once.

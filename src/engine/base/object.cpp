@@ -27,11 +27,14 @@ SlotTable& Table() {
 
 detail::Slot* detail::slots = nullptr;
 
-void detail::ThrowEmptyRef(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    throw std::logic_error(std::string("followed an empty reference to ") +
-                           (name ? name.get() : type.name()));
+    return name ? name.get() : type.name();
+}
+
+void detail::ThrowEmptyRef(const std::type_info& type) {
+    throw std::logic_error("followed an empty reference to " + TypeName(type));
 }
 
 Object::Object() {

@@ -4,11 +4,15 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 
 namespace cog {
 
 class Object;
+
+/// As it is written in the source, with its namespaces.
+std::string TypeName(const std::type_info& type);
 
 namespace detail {
 struct Slot {

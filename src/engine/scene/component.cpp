@@ -22,7 +22,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         return {};
     }
     hasRoutines_ = true;
-    return Routines::Start(*this, std::move(routine));
+    return Routines::Start(*this, this, std::move(routine));
 }
 
 void Component::StopAllRoutines() {

@@ -49,7 +49,7 @@ const ComponentType* Of(const Component& component) {
 
 std::string NameOf(const Component& component) {
     const ComponentType* type = Of(component);
-    return type ? type->name : typeid(component).name();
+    return type ? type->name : TypeName(typeid(component));
 }
 
 }  // namespace cog::ComponentTypes

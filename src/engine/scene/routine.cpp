@@ -9,12 +9,12 @@
 namespace cog {
 
 struct RunningRoutine {
-    RunningRoutine(std::uint64_t number, Component& host, Routine body)
-        : id(number), owner(&host), routine(std::move(body)), resumeAt(routine.frame_) {
+    RunningRoutine(std::uint64_t number, Component& runsOn, const Owner& tiedTo, Routine body)
+        : id(number), host(&runsOn), owner(tiedTo), routine(std::move(body)), resumeAt(routine.frame_) {
         routine.frame_.promise().run = this;
     }
 
-    bool IsLive() const { return !ended && owner; }
+    bool IsLive() const { return !ended && host && owner.IsAlive(); }
 
     void Suspend(Routine::Frame frame, std::function<bool()> test) {
         resumeAt = frame;
@@ -23,7 +23,7 @@ struct RunningRoutine {
     }
 
     void ResumeIfDue() {
-        const bool ok = Guarded(owner, [this] {
+        const bool ok = Guarded(owner.Get(), [this] {
             if (isReady && !isReady()) return;
             resumeAt.resume();
             if (!routine.frame_.done()) return;
@@ -34,7 +34,8 @@ struct RunningRoutine {
     }
 
     std::uint64_t id;
-    Ref<Component> owner;
+    Ref<Component> host;
+    Owner owner;
     Routine routine;
     /// The innermost routine, when they are nested.
     std::coroutine_handle<> resumeAt;
@@ -79,16 +80,16 @@ void RoutineHandle::Stop() const {
     if (RunningRoutine* run = Find(id_)) run->ended = true;
 }
 
-RoutineHandle Routines::Start(Component& owner, Routine routine) {
+RoutineHandle Routines::Start(Component& host, const Owner& owner, Routine routine) {
     RunningRoutine& run =
-        *running.emplace_back(std::make_unique<RunningRoutine>(++lastId, owner, std::move(routine)));
+        *running.emplace_back(std::make_unique<RunningRoutine>(++lastId, host, owner, std::move(routine)));
     run.ResumeIfDue();
     return RoutineHandle(run.id);
 }
 
-void Routines::StopAll(const Component& owner) {
+void Routines::StopAll(const Component& host) {
     for (const auto& run : running) {
-        if (run->owner.Get() == &owner) run->ended = true;
+        if (run->host.Get() == &host) run->ended = true;
     }
 }
 

@@ -13,6 +13,7 @@
 namespace cog {
 
 class Component;
+class Owner;
 struct RunningRoutine;
 
 /// Nothing runs until it is passed to `StartRoutine` or awaited by another routine.
@@ -110,8 +111,9 @@ private:
 /// The engine's side; game code goes through `Component`.
 class Routines {
 public:
-    static RoutineHandle Start(Component& owner, Routine routine);
-    static void StopAll(const Component& owner);
+    /// The routine ends when its host is hidden or destroyed, and also when `owner` is destroyed.
+    static RoutineHandle Start(Component& host, const Owner& owner, Routine routine);
+    static void StopAll(const Component& host);
     static void Update();
     static void Clear();
 };
