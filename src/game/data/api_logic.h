@@ -101,7 +101,8 @@ Ref<Unit> PickUnit(const Colliders& colliders, int faction, Cost cost) {
 
 template <class Unit, class Colliders>
 Ref<Unit> GetEnemyClosest(const Colliders& colliders, int faction, Vec2 from) {
-    return PickUnit<Unit>(colliders, faction, [from](const Unit& unit) { return Distance(unit.node().Position(), from); });
+    return PickUnit<Unit>(colliders, faction,
+                          [from](const Unit& unit) { return Distance(unit.node().Position(), from); });
 }
 
 /// By the share of its hit points that is left.
@@ -113,7 +114,9 @@ Ref<Unit> GetEnemyLowestHp(const Colliders& colliders, int faction) {
 /// The first that has not been strengthened.
 template <class Unit, class Colliders>
 Ref<Unit> GetEnemyToBuffStrong(const Colliders& colliders, int faction) {
-    return PickUnit<Unit>(colliders, faction, [](const Unit& unit) { return unit.isBuffStrong ? std::nullopt : std::optional(0.f); });
+    return PickUnit<Unit>(colliders, faction, [](const Unit& unit) {
+        return unit.isBuffStrong ? std::nullopt : std::optional(0.f);
+    });
 }
 
 // Numbers in table texts; none when the text is anything else.

@@ -8,9 +8,17 @@
 namespace cog {
 namespace {
 
-constexpr std::array kBuffLevels{&StatBuffGame::BuffHp, &StatBuffGame::BuffAtkSpeed, &StatBuffGame::BuffSpeedMove, &StatBuffGame::BuffWeaponDamage, &StatBuffGame::DebuffEnemyMveSpeed, &StatBuffGame::DebuffEnemyDamage, &StatBuffGame::BuffAddCoin, &StatBuffGame::BuffChancePushBack, &StatBuffGame::BuffChanceStun, &StatBuffGame::BuffMoney, &StatBuffGame::DebuffEnemyHp, &StatBuffGame::BuffEvasion};
+constexpr std::array kBuffLevels{
+    &StatBuffGame::BuffHp,           &StatBuffGame::BuffAtkSpeed,        &StatBuffGame::BuffSpeedMove,
+    &StatBuffGame::BuffWeaponDamage, &StatBuffGame::DebuffEnemyMveSpeed, &StatBuffGame::DebuffEnemyDamage,
+    &StatBuffGame::BuffAddCoin,      &StatBuffGame::BuffChancePushBack,  &StatBuffGame::BuffChanceStun,
+    &StatBuffGame::BuffMoney,        &StatBuffGame::DebuffEnemyHp,       &StatBuffGame::BuffEvasion};
 
-constexpr std::array kShopValues{&StatShopGame::HeavyBoost, &StatShopGame::Luck, &StatShopGame::Dodge, &StatShopGame::CritChance, &StatShopGame::Revenge, &StatShopGame::CritDmg, &StatShopGame::Defense, &StatShopGame::BlastBoot, &StatShopGame::MaxHealth, &StatShopGame::PoisonSpread, &StatShopGame::Damage, &StatShopGame::AtkSpeed, &StatShopGame::MirrorAmor};
+constexpr std::array kShopValues{
+    &StatShopGame::HeavyBoost, &StatShopGame::Luck,         &StatShopGame::Dodge,   &StatShopGame::CritChance,
+    &StatShopGame::Revenge,    &StatShopGame::CritDmg,      &StatShopGame::Defense, &StatShopGame::BlastBoot,
+    &StatShopGame::MaxHealth,  &StatShopGame::PoisonSpread, &StatShopGame::Damage,  &StatShopGame::AtkSpeed,
+    &StatShopGame::MirrorAmor};
 
 template <class T, std::size_t N>
 T* ById(const std::array<T*, N>& values, int id) {

@@ -1,5 +1,6 @@
 #include "game/data/data_build.h"
 
+#include "core/json_helper.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -10,10 +11,10 @@ namespace {
 template <class Row>
 void Load(std::string_view name, std::vector<Row>& table) {
     const std::string path = fmt::format("tables/{}.json", name);
-    const auto rows = Assets::Load<std::vector<Row>>(path);
-    if (rows.empty()) throw DataError(path + ": the table has no rows");
+    const auto rows = brask::JsonHelper::GetJsonList<Row>(Assets::ReadText(path));
+    if (!rows || rows->empty()) throw DataError(path + ": the table is malformed or empty");
     // Copied over the old rows and not swapped in, so that a reload leaves kept row pointers good.
-    table = rows;
+    table = *rows;
 }
 
 }  // namespace
@@ -34,7 +35,6 @@ void DataBuild::OnCreate() {
 void DataBuild::Init() {
     try {
         LoadTables();
-        sOSprite = Assets::Load<SOSprite>("catalogues/sprites.json");
         sODataCharacter = Assets::Load<SODataCharacter>("catalogues/hero_skins.json");
     } catch (const DataError& error) {
         Engine::Abort(error.what());

@@ -76,7 +76,8 @@ const StatSpawnWave* DataBuild::GetStatSpawnWaveByLevelAndWave(int level, int wa
 }
 
 const StatRewardLevel* DataBuild::GetStatRewardLevelByLevelAndIndex(int level, int index) const {
-    return Find(ListStatRewardLevel, [&](const auto& row) { return row.Level == level && row.Index == index; });
+    return Find(ListStatRewardLevel,
+                [&](const auto& row) { return row.Level == level && row.Index == index; });
 }
 
 const StatDataWave* DataBuild::GetDataSpawnEnemyByWaveAndLevel(int wave, int level) const {
@@ -113,7 +114,8 @@ DataBuild::Rows<StatSkill> DataBuild::GetStatSkilAllRarityToRoll() const {
 }
 
 DataBuild::Rows<StatBuffInGame> DataBuild::GetOptionCanRandomBuffInGame() const {
-    return Filter(listStatBuffInGame, [](const auto& row) { return row.GetLevel() != std::ssize(row.Value); });
+    return Filter(listStatBuffInGame,
+                  [](const auto& row) { return row.GetLevel() != std::ssize(row.Value); });
 }
 
 DataBuild::Rows<StatShopInGame> DataBuild::GetOptionCanRandomShopgame() const {

@@ -5,12 +5,42 @@ namespace cog {
 
 /// A derived stat, and its row of "StatSkill".
 struct StatId {
-    enum { kAttackSpeed, kCritDmg, kDamage, kMaxHealth, kSpeedSpin, kCritChance, kDodgeChance, kCoinsOnKillChance, kFreeReroll, kCoinsGained, kKnockBackChance, kLuck, kStunChance, kSlowMultiplier, kCount };
+    enum {
+        kAttackSpeed,
+        kCritDmg,
+        kDamage,
+        kMaxHealth,
+        kSpeedSpin,
+        kCritChance,
+        kDodgeChance,
+        kCoinsOnKillChance,
+        kFreeReroll,
+        kCoinsGained,
+        kKnockBackChance,
+        kLuck,
+        kStunChance,
+        kSlowMultiplier,
+        kCount
+    };
 };
 
 /// A level-up buff.
 struct BuffId {
-    enum { kHp = 1, kAtkSpeed, kSpeedMove, kWeaponDamage, kEnemyMoveSpeed, kEnemyDamage, kAddCoin, kChancePushBack, kChanceStun, kMoney, kEnemyHp, kEvasion, kCount = kEvasion };
+    enum {
+        kHp = 1,
+        kAtkSpeed,
+        kSpeedMove,
+        kWeaponDamage,
+        kEnemyMoveSpeed,
+        kEnemyDamage,
+        kAddCoin,
+        kChancePushBack,
+        kChanceStun,
+        kMoney,
+        kEnemyHp,
+        kEvasion,
+        kCount = kEvasion
+    };
 };
 
 /// The blueprints of the four equipment types follow one another from `kFirstBlueprint`.
@@ -32,7 +62,23 @@ struct WeeklyMission {
 };
 
 struct ChallengeId {
-    enum { kDays, kCoinsSpent, kChests, kGearUpgrades, kGearMerges, kHeroesBought, kUnused, kTalentsAndHeroLevels, kChaptersUnlocked, kBoardMerges, kBossKills, kHealthRestored, kMaxLevelGears, kRerolls, kCount };
+    enum {
+        kDays,
+        kCoinsSpent,
+        kChests,
+        kGearUpgrades,
+        kGearMerges,
+        kHeroesBought,
+        kUnused,
+        kTalentsAndHeroLevels,
+        kChaptersUnlocked,
+        kBoardMerges,
+        kBossKills,
+        kHealthRestored,
+        kMaxLevelGears,
+        kRerolls,
+        kCount
+    };
 };
 
 struct ChestType {

@@ -10,10 +10,18 @@ namespace cog {
 namespace {
 
 /// Where each run of the daily shop's offers begins. Equipment goes through the four types, rarity by rarity.
-enum FirstOffer { kCurrency = 0, kBlueprints = 2, kCommonGear = 6, kMoreBlueprints = 10, kAnyGear = 14, kKeys = 26 };
+enum FirstOffer {
+    kCurrency = 0,
+    kBlueprints = 2,
+    kCommonGear = 6,
+    kMoreBlueprints = 10,
+    kAnyGear = 14,
+    kKeys = 26
+};
 
 int DrawGearRow(int offerInRun) {
-    return APILogic::GetRandomGearByTypeAndRarity(offerInRun % StatGear::kTypes + 1, offerInRun / StatGear::kTypes + 1);
+    return APILogic::GetRandomGearByTypeAndRarity(offerInRun % StatGear::kTypes + 1,
+                                                  offerInRun / StatGear::kTypes + 1);
 }
 
 }  // namespace
@@ -56,7 +64,9 @@ void DataShop::RefreshDaily() {
     firstAdsDailyShop = true;
     dailyShopClaim.assign(kCells, ClaimFlag::kNotEarned);
     dailyShopReward.clear();
-    const auto draw = [this](int first, int end) { return dailyShopReward.emplace_back(Random::Range(first, end)); };
+    const auto draw = [this](int first, int end) {
+        return dailyShopReward.emplace_back(Random::Range(first, end));
+    };
     draw(kCurrency, kBlueprints);
     draw(kBlueprints, kCommonGear);
     idGearDailyShop1 = DrawGearRow(draw(kCommonGear, kMoreBlueprints) - kCommonGear);

@@ -56,7 +56,8 @@ void DataCharacterGroup::FitToTables() {
     // The first unit is never locked: without it the gear shop has nobody to offer.
     listLevelUnit[0] = std::max(listLevelUnit[0], 1);
     for (std::size_t i = 0; i < listLevelUnit.size(); ++i)
-        stored::RequireWithin("unit level", listLevelUnit[i], 0, std::ssize(tables.listStatUpgradeAlly[i].price));
+        stored::RequireWithin("unit level", listLevelUnit[i], 0,
+                              std::ssize(tables.listStatUpgradeAlly[i].price));
 }
 
 }  // namespace cog

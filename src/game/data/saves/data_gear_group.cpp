@@ -11,7 +11,8 @@ float StatOfPiece(const DataGearPiece& piece, int statId) {
     const DataBuild& tables = DataBuild::Instance();
     const StatGear& row = tables.GetStatGearById(piece.idGearDef);
     float sum = 0;
-    if (row.baseType == statId) sum += row.baseStat + row.upgradeIncrease * static_cast<float>(piece.level - 1);
+    if (row.baseType == statId)
+        sum += row.baseStat + row.upgradeIncrease * static_cast<float>(piece.level - 1);
     for (int below = 0; below < row.rarity; ++below) {
         const std::vector<float>& bonus = tables.GetStatGearById(piece.idGearDef - below).stat;
         if (!bonus.empty() && static_cast<int>(bonus[0]) == statId) sum += bonus.at(1);

@@ -45,7 +45,8 @@ void DataInGame::FitToTables() {
     ChapterCurrent = std::clamp(ChapterCurrent, 1, chapters);
     ChapterSelect = std::clamp(ChapterSelect, 1, chapters);
     stored::Pad(listStateRewardLevel, chapters);
-    for (auto& piece : listStateRewardLevel) stored::Pad(piece.listIsReward, DataRewardLevelPiece::kMilestones);
+    for (auto& piece : listStateRewardLevel)
+        stored::Pad(piece.listIsReward, DataRewardLevelPiece::kMilestones);
 }
 
 }  // namespace cog

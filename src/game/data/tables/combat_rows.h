@@ -50,7 +50,19 @@ struct StatWeapon {
     /// Values of `Type_Attack`.
     enum AttackKind { kSingle = 1, kSpread, kChain, kBurst };
     /// Codes in `Special_Attack`.
-    enum SpecialCode { kMaxHealth = 1, kArmour = 2, kMoney = 3, kHeal = 4, kLifeSteal = 5, kBounce = 7, kPierce = 9, kFreeze = 10, kSlow = 11, kPoison = 12, kStun = 13 };
+    enum SpecialCode {
+        kMaxHealth = 1,
+        kArmour = 2,
+        kMoney = 3,
+        kHeal = 4,
+        kLifeSteal = 5,
+        kBounce = 7,
+        kPierce = 9,
+        kFreeze = 10,
+        kSlow = 11,
+        kPoison = 12,
+        kStun = 13
+    };
 
     /// Picks the picture of its shots, from 1.
     int id = 0;
