@@ -1,0 +1,64 @@
+#include "engine/platform/graphics_device.h"
+
+#include "engine/platform/sdl_device.h"
+
+namespace cog {
+namespace {
+
+/// A base class, so that it is built before the renderer and outlives it.
+struct HiddenSurface {
+    /// Mesa's driver filters and is several times quicker; plain software is the last resort.
+    SdlPtr<SDL_Renderer> OpenRenderer() {
+        if (video.Running()) window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        if (window) return CreateSdlRenderer(*window);
+
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+        SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!renderer) ThrowSdlError("Cannot start drawing");
+        return renderer;
+    }
+
+    SdlVideo video{"offscreen"};
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Surface> surface;
+};
+
+class OffscreenDevice final : private HiddenSurface, public SdlDevice {
+public:
+    OffscreenDevice() : SdlDevice(OpenRenderer()) {}
+
+    void BeginFrame(int width, int height, Pixel background) override {
+        const PixelRect area{0, 0, width, height};
+        if (area != targetArea) {
+            target.reset(SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+            if (!target || SDL_SetRenderTarget(Handle(), target.get()) != 0) ThrowSdlError("Cannot draw off screen");
+            targetArea = area;
+        }
+        BeginArea(area, background, background);
+    }
+
+private:
+    SdlPtr<SDL_Texture> target;
+    PixelRect targetArea;
+};
+
+class NullDevice final : public GraphicsDevice {
+public:
+    TextureId CreateTexture(int, int) override { return nextTexture++; }
+    void DestroyTexture(TextureId) override {}
+    void Upload(TextureId, int, int, const Bitmap&) override {}
+    void BeginFrame(int, int, Pixel) override {}
+    void Draw(TextureId, PixelRect, std::span<const Vertex>, std::span<const int>) override {}
+    Bitmap ReadFrame() override { return {}; }
+
+private:
+    TextureId nextTexture = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<GraphicsDevice> CreateOffscreenDevice() { return std::make_unique<OffscreenDevice>(); }
+
+std::unique_ptr<GraphicsDevice> CreateNullDevice() { return std::make_unique<NullDevice>(); }
+
+}  // namespace cog

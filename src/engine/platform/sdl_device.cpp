@@ -1,0 +1,126 @@
+#include "engine/platform/sdl_device.h"
+
+#include <algorithm>
+
+namespace cog {
+namespace {
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+Pixel ToStraight(Pixel pixel) {
+    if (pixel.a == 0) return pixel;
+    const auto channel = [&](int value) { return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a)); };
+    return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
+}
+
+bool IsAdditive(Pixel color) { return color.a == 0 && color != Pixel{}; }
+
+}  // namespace
+
+SdlPtr<SDL_Renderer> CreateSdlRenderer(SDL_Window& window) {
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) ThrowSdlError("Cannot start drawing");
+    return renderer;
+}
+
+SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> sdlRenderer) : renderer(std::move(sdlRenderer)) {
+    straightAlpha = SDL_SetRenderDrawBlendMode(Handle(), PremultipliedBlend()) != 0;
+    SDL_SetRenderDrawBlendMode(Handle(), SDL_BLENDMODE_NONE);
+}
+
+TextureId SdlDevice::CreateTexture(int width, int height) {
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) ThrowSdlError("Cannot make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (!straightAlpha) SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
+
+    auto slot = std::ranges::find(textures, nullptr, &SdlPtr<SDL_Texture>::get);
+    if (slot == textures.end()) slot = textures.emplace(slot);
+    *slot = std::move(texture);
+    return static_cast<TextureId>(slot - textures.begin());
+}
+
+void SdlDevice::DestroyTexture(TextureId texture) { textures[texture].reset(); }
+
+void SdlDevice::Upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
+    std::vector<Pixel> straight;
+    if (straightAlpha) std::ranges::transform(bitmap.pixels, std::back_inserter(straight), ToStraight);
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(textures[texture].get(), &area, straightAlpha ? straight.data() : bitmap.pixels.data(),
+                      bitmap.width * static_cast<int>(sizeof(Pixel)));
+}
+
+void SdlDevice::BeginArea(PixelRect area, Pixel background, Pixel outside) {
+    frame = area;
+    SDL_RenderSetViewport(Handle(), nullptr);
+    SDL_RenderSetClipRect(Handle(), nullptr);
+    SDL_SetRenderDrawColor(Handle(), outside.r, outside.g, outside.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(Handle());
+
+    const SDL_Rect viewport = ToSdl(area);
+    SDL_RenderSetViewport(Handle(), &viewport);
+    if (background == outside) return;
+    SDL_SetRenderDrawColor(Handle(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(Handle(), nullptr);
+}
+
+void SdlDevice::Draw(TextureId texture, PixelRect clip, std::span<const Vertex> vertices,
+                     std::span<const int> indices) {
+    if (clip.Empty() || indices.empty()) return;
+    const SDL_Rect area = ToSdl(clip);
+    SDL_RenderSetClipRect(Handle(), &area);
+    if (straightAlpha) {
+        SubmitStraight(textures[texture].get(), vertices, indices);
+    } else {
+        Submit(textures[texture].get(), vertices, indices);
+    }
+}
+
+void SdlDevice::Submit(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+    const Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(Handle(), texture, &first.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
+                          sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+}
+
+void SdlDevice::SubmitStraight(SDL_Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) {
+    straightVertices.assign(vertices.begin(), vertices.end());
+    for (Vertex& vertex : straightVertices) {
+        const bool additive = IsAdditive(vertex.color);
+        vertex.color = ToStraight(vertex.color);
+        if (additive) vertex.color.a = SDL_ALPHA_OPAQUE;
+    }
+    while (!indices.empty()) {
+        const bool additive = IsAdditive(vertices[indices[0]].color);
+        std::size_t count = 3;
+        while (count < indices.size() && IsAdditive(vertices[indices[count]].color) == additive) count += 3;
+        SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        Submit(texture, straightVertices, indices.first(count));
+        indices = indices.subspan(count);
+    }
+}
+
+Bitmap SdlDevice::ReadFrame() {
+    Bitmap bitmap(frame.width, frame.height);
+    if (SDL_RenderReadPixels(Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             frame.width * static_cast<int>(sizeof(Pixel))) != 0) {
+        ThrowSdlError("Cannot read the frame");
+    }
+    for (Pixel *pixel = bitmap.Row(0), *end = bitmap.Row(bitmap.height); pixel != end; ++pixel) {
+        pixel->a = SDL_ALPHA_OPAQUE;
+    }
+    return bitmap;
+}
+
+}  // namespace cog

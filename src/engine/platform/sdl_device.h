@@ -1,0 +1,42 @@
+// The textures and triangles of a graphics device on SDL's renderer; where the frame goes is left open.
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/graphics_device.h"
+#include "engine/platform/sdl_support.h"
+
+namespace cog {
+
+class SdlDevice : public GraphicsDevice {
+public:
+    TextureId CreateTexture(int width, int height) override;
+    void DestroyTexture(TextureId texture) override;
+    void Upload(TextureId texture, int x, int y, const Bitmap& bitmap) override;
+    void Draw(TextureId texture, PixelRect clip, std::span<const Vertex> vertices,
+              std::span<const int> indices) override;
+    Bitmap ReadFrame() override;
+
+protected:
+    explicit SdlDevice(SdlPtr<SDL_Renderer> renderer);
+
+    /// Clears the whole target to `outside` and confines drawing to `area`, cleared to `background`.
+    void BeginArea(PixelRect area, Pixel background, Pixel outside);
+    SDL_Renderer* Handle() const { return renderer.get(); }
+
+private:
+    void Submit(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void SubmitStraight(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
+    SdlPtr<SDL_Renderer> renderer;
+    std::vector<SdlPtr<SDL_Texture>> textures;
+    PixelRect frame;
+    /// The software renderer cannot blend premultiplied colours, so they are converted back for it.
+    bool straightAlpha = false;
+    std::vector<Vertex> straightVertices;
+};
+
+/// Prefers the graphics card, and falls back on software.
+SdlPtr<SDL_Renderer> CreateSdlRenderer(SDL_Window& window);
+
+}  // namespace cog

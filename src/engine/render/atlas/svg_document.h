@@ -1,0 +1,53 @@
+// Reads what the engine needs from an SVG file: its size, pivot and borders, and its cut-out parts.
+#pragma once
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace cog {
+
+/// One top-level element. Points are pixels from the top left.
+struct SvgPart {
+    /// The bone that the part defines; empty when it only rides on one.
+    std::string id;
+    std::string parent;
+    std::string ridesOn;
+    std::string skin;
+    std::optional<glm::vec2> joint;
+    std::string markup;
+};
+
+class SvgDocument {
+public:
+    /// Throws when the text is malformed or uses something that the rasteriser would silently drop.
+    explicit SvgDocument(const std::string& text);
+
+    glm::vec2 Size() const { return size; }
+    /// Pixels from the top left.
+    glm::vec2 Pivot() const { return pivot; }
+    /// The nine-slice borders: left, top, right, bottom.
+    const std::array<float, 4>& Slice() const { return slice; }
+    std::span<const SvgPart> Parts() const { return parts; }
+
+    /// A document of exactly that many pixels, showing every part that has no skin.
+    std::string Compose(int width, int height) const;
+    /// The same, showing one part alone.
+    std::string ComposePart(const SvgPart& part, int width, int height) const;
+
+private:
+    std::string Open(int width, int height) const;
+
+    glm::vec2 size{};
+    glm::vec2 pivot{};
+    std::array<float, 4> slice{};
+    std::string viewBox;
+    std::string inheritedAttributes;
+    std::string definitions;
+    std::vector<SvgPart> parts;
+};
+
+}  // namespace cog

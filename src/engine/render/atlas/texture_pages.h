@@ -1,0 +1,69 @@
+// Finds room on the device's textures for the bitmaps of the atlas.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/platform/graphics_device.h"
+
+namespace cog {
+
+/// Where a bitmap lies on a texture.
+struct TextureSlot {
+    TextureId texture = 0;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    /// Too large to share a page.
+    bool alone = false;
+};
+
+/// Packs rectangles in rows of like height.
+class ShelfPacker {
+public:
+    ShelfPacker(int width, int height) : width(width), height(height) {}
+
+    std::optional<PixelRect> Place(int rectWidth, int rectHeight);
+
+private:
+    struct Shelf {
+        int y = 0, height = 0, used = 0;
+    };
+
+    int width;
+    int height;
+    int top = 0;
+    std::vector<Shelf> shelves;
+};
+
+class TexturePages {
+public:
+    explicit TexturePages(GraphicsDevice& device) : device(device) {}
+    ~TexturePages() { Reset(pageWidth, pageHeight); }
+    TexturePages(const TexturePages&) = delete;
+    TexturePages& operator=(const TexturePages&) = delete;
+
+    /// Frees every texture; later pages have this size.
+    void Reset(int width, int height);
+    TextureSlot Add(const Bitmap& bitmap);
+    /// Frees a slot that is alone on its texture.
+    void Remove(const TextureSlot& slot);
+
+    int PageCount() const { return static_cast<int>(pages.size()); }
+    int PageArea() const { return pageWidth * pageHeight; }
+
+private:
+    struct Page {
+        TextureId texture;
+        ShelfPacker packer;
+    };
+
+    TextureSlot AddAlone(const Bitmap& bitmap);
+    std::optional<TextureSlot> TryAdd(Page& page, const Bitmap& padded);
+
+    GraphicsDevice& device;
+    int pageWidth = 2048;
+    int pageHeight = 2048;
+    std::vector<Page> pages;
+    std::vector<TextureId> loneTextures;
+};
+
+}  // namespace cog
