@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
@@ -16,6 +17,11 @@ constexpr string_view kBlanks = " \t\r\n";
 constexpr std::array<string_view, 7> kUnsupported{"use", "text", "clipPath", "mask", "filter", "style", "image"};
 constexpr std::array<string_view, 3> kDefinitions{"defs", "linearGradient", "radialGradient"};
 constexpr std::array<string_view, 4> kSizeAttributes{"width", "height", "viewBox", "preserveAspectRatio"};
+
+int NextId() {
+    static std::atomic<int> last = 0;
+    return ++last;
+}
 
 bool IsAmong(string_view name, std::span<const string_view> names) {
     return std::ranges::find(names, name) != names.end();
@@ -126,7 +132,7 @@ SvgPart ReadPart(const Tag& tag, string_view markup) {
 
 }  // namespace
 
-SvgDocument::SvgDocument(const std::string& text) {
+SvgDocument::SvgDocument(const std::string& text) : id(NextId()) {
     const Tag root = NextTag(text, 0);
     if (root.name != "svg" || !root.opens) throw std::runtime_error("the root is not <svg>");
     size = SizeOf(root);

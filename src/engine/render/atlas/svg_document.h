@@ -26,6 +26,8 @@ public:
     /// Throws when the text is malformed or uses something that the rasteriser would silently drop.
     explicit SvgDocument(const std::string& text);
 
+    /// Different for every document read, so that what was drawn from it can be kept by this number.
+    int Id() const { return id; }
     glm::vec2 Size() const { return size; }
     /// Pixels from the top left.
     glm::vec2 Pivot() const { return pivot; }
@@ -41,6 +43,7 @@ public:
 private:
     std::string Open(int width, int height) const;
 
+    int id;
     glm::vec2 size{};
     glm::vec2 pivot{};
     std::array<float, 4> slice{};

@@ -1,0 +1,170 @@
+#include "engine/render/atlas/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/font_face.h"
+#include "engine/render/atlas/bitmap_filters.h"
+#include "engine/render/atlas/svg_document.h"
+
+namespace cog {
+namespace {
+
+// Sizes come in steps, two to a doubling, so that a growing picture is rasterised only a few times.
+constexpr float kStepsPerDoubling = 2;
+constexpr int kSmallestPictureStep = -6;
+constexpr int kLargestPictureStep = 6;
+constexpr int kSmallestGlyphStep = 8;  // 16 pixels.
+constexpr int kLargestGlyphStep = 16;  // 256 pixels.
+/// A picture that overshoots its size in a bounce keeps its raster, stretched by up to this many steps.
+constexpr float kStretchTolerance = 0.55f;
+/// Keeps rounding errors in a transform from tipping an unscaled picture into the next step.
+constexpr float kStepSlack = 0.05f;
+
+// Art seldom lands on whole pixels. Where pixels are coarse, a raster one step finer keeps it sharp.
+constexpr float kCoarseBaseScale = 0.75f;
+constexpr float kCoarseGlyphPixels = 40;
+constexpr float kLargestRefinedArea = 400 * 400;
+
+constexpr float kLongestSide = 4096;
+constexpr int kPageHeight = 2048;
+constexpr int kMostPages = 3;
+constexpr int kFramesBetweenSweeps = 120;
+constexpr float kOutlineSteps = 128;
+constexpr int kWhiteSide = 8;
+
+// A key is, from the top: the source (a document or a character), its detail, the variant, the step.
+constexpr std::uint64_t kGlyphVariant = 0xff;
+constexpr std::uint64_t kWhiteKey = 0;
+
+std::uint64_t SourceKey(std::uint64_t source, int detail, std::uint64_t variant) {
+    return source << 32 | std::uint64_t{static_cast<std::uint16_t>(detail)} << 16 | variant << 8;
+}
+
+std::uint64_t Key(std::uint64_t source, int step) { return source | static_cast<std::uint8_t>(step); }
+
+float StepOf(float factor, int smallest, int largest) {
+    if (!(factor > 0)) return static_cast<float>(smallest);
+    return std::clamp(std::log2(factor) * kStepsPerDoubling, static_cast<float>(smallest),
+                      static_cast<float>(largest));
+}
+
+int RoundStep(float step) { return static_cast<int>(std::ceil(step - kStepSlack)); }
+
+float FactorOf(int step) { return std::exp2(static_cast<float>(step) / kStepsPerDoubling); }
+
+int WholePixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
+
+glm::vec2 TopLeft(PixelRect rect) { return {rect.x, rect.y}; }
+
+glm::vec2 BottomRight(PixelRect rect) { return {rect.x + rect.width, rect.y + rect.height}; }
+
+}  // namespace
+
+void Atlas::BeginFrame(float newBaseScale) {
+    ++frame;
+    // While a window is dragged to a new size, the old rasters serve until they are visibly off.
+    if (entries.empty() || std::abs(newBaseScale / baseScale - 1) > 0.1f) {
+        baseScale = newBaseScale;
+        Clear();
+    }
+    if (pagesAfterClear == 0) pagesAfterClear = pages.PageCount();
+    if (pages.PageCount() > std::max(kMostPages, pagesAfterClear)) Clear();
+    if (frame % kFramesBetweenSweeps == 0) DropUnused();
+}
+
+void Atlas::Clear() {
+    entries.clear();
+    pagesAfterClear = 0;
+    pages.Reset(baseScale > 0.55f ? 2 * kPageHeight : kPageHeight, kPageHeight);
+}
+
+void Atlas::DropUnused() {
+    long sharedAreaInUse = 0;
+    std::erase_if(entries, [&](const auto& keyed) {
+        const Entry& entry = keyed.second;
+        const bool inUse = frame - entry.lastShown < kFramesBetweenSweeps;
+        if (inUse && !entry.image.slot.alone) sharedAreaInUse += entry.area;
+        if (inUse || !entry.image.slot.alone) return false;
+        pages.Remove(entry.image.slot);
+        return true;
+    });
+    // Every page in use splits batches, so repack once what is shown would fit on fewer with room to spare.
+    const long roomOnFewerPages = static_cast<long>(pages.PageCount() - 1) * pages.PageArea();
+    if (sharedAreaInUse < roomOnFewerPages / 2) Clear();
+}
+
+const AtlasImage* Atlas::Find(std::uint64_t key) {
+    const auto found = entries.find(key);
+    if (found == entries.end()) return nullptr;
+    found->second.lastShown = frame;
+    return &found->second.image;
+}
+
+const AtlasImage* Atlas::FindNear(std::uint64_t source, float wantedStep) {
+    const int step = RoundStep(wantedStep);
+    if (const AtlasImage* image = Find(Key(source, step))) return image;
+    if (const AtlasImage* image = Find(Key(source, step + 1))) return image;
+    if (wantedStep - static_cast<float>(step - 1) > kStretchTolerance) return nullptr;
+    return Find(Key(source, step - 1));
+}
+
+const AtlasImage& Atlas::Add(std::uint64_t key, const Bitmap& bitmap, glm::vec2 topLeft, glm::vec2 bottomRight) {
+    const AtlasImage image = bitmap.pixels.empty() ? AtlasImage{} : AtlasImage{pages.Add(bitmap), topLeft, bottomRight};
+    return (entries[key] = {image, bitmap.width * bitmap.height, frame}).image;
+}
+
+const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureVariant variant, float scale) {
+    const glm::vec2 size = document.Size();
+    const bool refine = baseScale < kCoarseBaseScale && size.x * size.y <= kLargestRefinedArea;
+    const float wantedStep = StepOf(scale / baseScale, kSmallestPictureStep, kLargestPictureStep) + (refine ? 1 : 0);
+    const std::uint64_t source = SourceKey(document.Id(), part, static_cast<std::uint64_t>(variant));
+    if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
+
+    const int step = RoundStep(wantedStep);
+    const float rasterScale = std::min(baseScale * FactorOf(step), kLongestSide / std::max(size.x, size.y));
+    const int width = WholePixels(size.x * rasterScale);
+    const int height = WholePixels(size.y * rasterScale);
+    const bool whole = part == kWholePicture;
+    Bitmap bitmap = RasteriseSvg(whole ? document.Compose(width, height)
+                                       : document.ComposePart(document.Parts()[part], width, height));
+    PixelRect area{0, 0, width, height};
+    if (!whole) {
+        area = VisibleBounds(bitmap);
+        if (!area.Empty()) area = Expanded(area, 1);
+        bitmap = Cropped(bitmap, area);
+    }
+    if (variant == PictureVariant::Grey) MakeGrey(bitmap);
+    if (variant == PictureVariant::Silhouette) MakeSilhouette(bitmap);
+    const glm::vec2 pixelSize = size / glm::vec2(width, height);
+    return Add(Key(source, step), bitmap, TopLeft(area) * pixelSize, BottomRight(area) * pixelSize);
+}
+
+const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {
+    const float refined = fontPixels < kCoarseGlyphPixels ? fontPixels * FactorOf(1) : fontPixels;
+    const float wantedStep = StepOf(refined, kSmallestGlyphStep, kLargestGlyphStep);
+    const float outlineSteps = std::round(std::clamp(outline, 0.0f, 1.0f) * kOutlineSteps);
+    const std::uint64_t source = SourceKey(character, static_cast<int>(outlineSteps), kGlyphVariant);
+    if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
+
+    const int step = RoundStep(wantedStep);
+    const float rasterPixels = std::round(FactorOf(step));
+    const GlyphBitmap glyph = font.Rasterise(character, static_cast<int>(rasterPixels));
+    const PixelRect ink = VisibleBounds(glyph.bitmap);
+    if (ink.Empty()) return Add(Key(source, step), {}, {}, {});
+
+    const float radius = outlineSteps / kOutlineSteps * rasterPixels;
+    const PixelRect area = Expanded(ink, static_cast<int>(std::ceil(radius)) + 1);
+    Bitmap bitmap = Cropped(glyph.bitmap, area);
+    if (radius > 0) bitmap = Dilated(bitmap, radius);
+    const glm::vec2 pen(glyph.penX, glyph.baselineY);
+    return Add(Key(source, step), bitmap, (TopLeft(area) - pen) / rasterPixels, (BottomRight(area) - pen) / rasterPixels);
+}
+
+const AtlasImage& Atlas::White() {
+    if (const AtlasImage* image = Find(kWhiteKey)) return *image;
+    const Bitmap square(kWhiteSide, kWhiteSide, {255, 255, 255, 255});
+    return Add(kWhiteKey, Cropped(square, Expanded({0, 0, kWhiteSide, kWhiteSide}, 1)), {0, 0}, {1, 1});
+}
+
+}  // namespace cog
