@@ -1,4 +1,4 @@
-// Pixels in memory, and the codecs that make and store them.
+/// Pixels in memory, and the codecs that make and store them.
 #pragma once
 
 #include <cstdint>

@@ -66,35 +66,35 @@ struct FontFace::State {
     std::array<std::optional<float>, kAsciiCount * kAsciiCount> kernings{};
 };
 
-FontFace::FontFace(const std::filesystem::path& file) : state(std::make_unique<State>()) {
-    state->measuring = OpenFont(file);
-    state->drawing = OpenFont(file);
+FontFace::FontFace(const std::filesystem::path& file) : state_(std::make_unique<State>()) {
+    state_->measuring = OpenFont(file);
+    state_->drawing = OpenFont(file);
 }
 
 FontFace::~FontFace() = default;
 
-bool FontFace::Has(char32_t character) const { return TTF_GlyphIsProvided32(state->measuring.get(), character); }
+bool FontFace::Has(char32_t character) const { return TTF_GlyphIsProvided32(state_->measuring.get(), character); }
 
 float FontFace::Advance(char32_t character) const {
-    const auto measure = [&] { return ToFraction(BoxOf(state->measuring.get(), character).advance); };
+    const auto measure = [&] { return ToFraction(BoxOf(state_->measuring.get(), character).advance); };
     if (character >= kAsciiCount) return measure();
-    std::optional<float>& known = state->advances[character];
+    std::optional<float>& known = state_->advances[character];
     if (!known) known = measure();
     return *known;
 }
 
 float FontFace::Kerning(char32_t left, char32_t right) const {
     if (left <= ' ' || right <= ' ' || left >= kAsciiCount || right >= kAsciiCount) return 0;
-    std::optional<float>& known = state->kernings[left * kAsciiCount + right];
-    if (!known) known = MeasureKerning(state->measuring.get(), left, right);
+    std::optional<float>& known = state_->kernings[left * kAsciiCount + right];
+    if (!known) known = MeasureKerning(state_->measuring.get(), left, right);
     return *known;
 }
 
-float FontFace::CapitalHeight() const { return ToFraction(BoxOf(state->measuring.get(), 'H').top); }
+float FontFace::CapitalHeight() const { return ToFraction(BoxOf(state_->measuring.get(), 'H').top); }
 
 GlyphBitmap FontFace::Rasterise(char32_t character, int fontPixels) {
-    TTF_Font* font = state->drawing.get();
-    if (state->drawingSize != fontPixels) TTF_SetFontSize(font, state->drawingSize = fontPixels);
+    TTF_Font* font = state_->drawing.get();
+    if (state_->drawingSize != fontPixels) TTF_SetFontSize(font, state_->drawingSize = fontPixels);
     const SdlPtr<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
     if (!surface) return {};  // A glyph without width.
     const GlyphBox box = BoxOf(font, character);

@@ -1,4 +1,4 @@
-// A font file: its measures, which need no display, and its glyphs as pixels.
+/// A font file: its measures, which need no display, and its glyphs as pixels.
 #pragma once
 
 #include <filesystem>
@@ -32,7 +32,7 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace cog

@@ -29,22 +29,22 @@ public:
 
     void BeginFrame(int width, int height, Pixel background) override {
         const PixelRect area{0, 0, width, height};
-        if (area != targetArea) {
-            target.reset(SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-            if (!target || SDL_SetRenderTarget(Handle(), target.get()) != 0) ThrowSdlError("Cannot draw off screen");
-            targetArea = area;
+        if (area != targetArea_) {
+            target_.reset(SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+            if (!target_ || SDL_SetRenderTarget(Handle(), target_.get()) != 0) ThrowSdlError("Cannot draw off screen");
+            targetArea_ = area;
         }
         BeginArea(area, background, background);
     }
 
 private:
-    SdlPtr<SDL_Texture> target;
-    PixelRect targetArea;
+    SdlPtr<SDL_Texture> target_;
+    PixelRect targetArea_;
 };
 
 class NullDevice final : public GraphicsDevice {
 public:
-    TextureId CreateTexture(int, int) override { return nextTexture++; }
+    TextureId CreateTexture(int, int) override { return nextTexture_++; }
     void DestroyTexture(TextureId) override {}
     void Upload(TextureId, int, int, const Bitmap&) override {}
     void BeginFrame(int, int, Pixel) override {}
@@ -52,7 +52,7 @@ public:
     Bitmap ReadFrame() override { return {}; }
 
 private:
-    TextureId nextTexture = 0;
+    TextureId nextTexture_ = 0;
 };
 
 }  // namespace

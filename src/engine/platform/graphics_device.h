@@ -1,4 +1,4 @@
-// What the renderer asks of the graphics hardware: textures and textured triangles.
+/// What the renderer asks of the graphics hardware: textures and textured triangles.
 #pragma once
 
 #include <memory>

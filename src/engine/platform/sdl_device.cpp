@@ -30,8 +30,8 @@ SdlPtr<SDL_Renderer> CreateSdlRenderer(SDL_Window& window) {
     return renderer;
 }
 
-SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> sdlRenderer) : renderer(std::move(sdlRenderer)) {
-    straightAlpha = SDL_SetRenderDrawBlendMode(Handle(), PremultipliedBlend()) != 0;
+SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
+    straightAlpha_ = SDL_SetRenderDrawBlendMode(Handle(), PremultipliedBlend()) != 0;
     SDL_SetRenderDrawBlendMode(Handle(), SDL_BLENDMODE_NONE);
 }
 
@@ -40,26 +40,26 @@ TextureId SdlDevice::CreateTexture(int width, int height) {
         SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) ThrowSdlError("Cannot make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    if (!straightAlpha) SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
+    if (!straightAlpha_) SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
 
-    auto slot = std::ranges::find(textures, nullptr, &SdlPtr<SDL_Texture>::get);
-    if (slot == textures.end()) slot = textures.emplace(slot);
+    auto slot = std::ranges::find(textures_, nullptr, &SdlPtr<SDL_Texture>::get);
+    if (slot == textures_.end()) slot = textures_.emplace(slot);
     *slot = std::move(texture);
-    return static_cast<TextureId>(slot - textures.begin());
+    return static_cast<TextureId>(slot - textures_.begin());
 }
 
-void SdlDevice::DestroyTexture(TextureId texture) { textures[texture].reset(); }
+void SdlDevice::DestroyTexture(TextureId texture) { textures_[texture].reset(); }
 
 void SdlDevice::Upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     std::vector<Pixel> straight;
-    if (straightAlpha) std::ranges::transform(bitmap.pixels, std::back_inserter(straight), ToStraight);
+    if (straightAlpha_) std::ranges::transform(bitmap.pixels, std::back_inserter(straight), ToStraight);
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(textures[texture].get(), &area, straightAlpha ? straight.data() : bitmap.pixels.data(),
+    SDL_UpdateTexture(textures_[texture].get(), &area, straightAlpha_ ? straight.data() : bitmap.pixels.data(),
                       bitmap.width * static_cast<int>(sizeof(Pixel)));
 }
 
 void SdlDevice::BeginArea(PixelRect area, Pixel background, Pixel outside) {
-    frame = area;
+    frame_ = area;
     SDL_RenderSetViewport(Handle(), nullptr);
     SDL_RenderSetClipRect(Handle(), nullptr);
     SDL_SetRenderDrawColor(Handle(), outside.r, outside.g, outside.b, SDL_ALPHA_OPAQUE);
@@ -77,10 +77,10 @@ void SdlDevice::Draw(TextureId texture, PixelRect clip, std::span<const Vertex> 
     if (clip.Empty() || indices.empty()) return;
     const SDL_Rect area = ToSdl(clip);
     SDL_RenderSetClipRect(Handle(), &area);
-    if (straightAlpha) {
-        SubmitStraight(textures[texture].get(), vertices, indices);
+    if (straightAlpha_) {
+        SubmitStraight(textures_[texture].get(), vertices, indices);
     } else {
-        Submit(textures[texture].get(), vertices, indices);
+        Submit(textures_[texture].get(), vertices, indices);
     }
 }
 
@@ -95,8 +95,8 @@ void SdlDevice::Submit(SDL_Texture* texture, std::span<const Vertex> vertices, s
 
 void SdlDevice::SubmitStraight(SDL_Texture* texture, std::span<const Vertex> vertices,
                                std::span<const int> indices) {
-    straightVertices.assign(vertices.begin(), vertices.end());
-    for (Vertex& vertex : straightVertices) {
+    straightVertices_.assign(vertices.begin(), vertices.end());
+    for (Vertex& vertex : straightVertices_) {
         const bool additive = IsAdditive(vertex.color);
         vertex.color = ToStraight(vertex.color);
         if (additive) vertex.color.a = SDL_ALPHA_OPAQUE;
@@ -106,15 +106,15 @@ void SdlDevice::SubmitStraight(SDL_Texture* texture, std::span<const Vertex> ver
         std::size_t count = 3;
         while (count < indices.size() && IsAdditive(vertices[indices[count]].color) == additive) count += 3;
         SDL_SetTextureBlendMode(texture, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        Submit(texture, straightVertices, indices.first(count));
+        Submit(texture, straightVertices_, indices.first(count));
         indices = indices.subspan(count);
     }
 }
 
 Bitmap SdlDevice::ReadFrame() {
-    Bitmap bitmap(frame.width, frame.height);
+    Bitmap bitmap(frame_.width, frame_.height);
     if (SDL_RenderReadPixels(Handle(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             frame.width * static_cast<int>(sizeof(Pixel))) != 0) {
+                             frame_.width * static_cast<int>(sizeof(Pixel))) != 0) {
         ThrowSdlError("Cannot read the frame");
     }
     for (Pixel *pixel = bitmap.Row(0), *end = bitmap.Row(bitmap.height); pixel != end; ++pixel) {

@@ -1,4 +1,4 @@
-// The textures and triangles of a graphics device on SDL's renderer; where the frame goes is left open.
+/// The textures and triangles of a graphics device on SDL's renderer; where the frame goes is left open.
 #pragma once
 
 #include <vector>
@@ -22,18 +22,18 @@ protected:
 
     /// Clears the whole target to `outside` and confines drawing to `area`, cleared to `background`.
     void BeginArea(PixelRect area, Pixel background, Pixel outside);
-    SDL_Renderer* Handle() const { return renderer.get(); }
+    SDL_Renderer* Handle() const { return renderer_.get(); }
 
 private:
     void Submit(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
     void SubmitStraight(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
-    SdlPtr<SDL_Renderer> renderer;
-    std::vector<SdlPtr<SDL_Texture>> textures;
-    PixelRect frame;
+    SdlPtr<SDL_Renderer> renderer_;
+    std::vector<SdlPtr<SDL_Texture>> textures_;
+    PixelRect frame_;
     /// The software renderer cannot blend premultiplied colours, so they are converted back for it.
-    bool straightAlpha = false;
-    std::vector<Vertex> straightVertices;
+    bool straightAlpha_ = false;
+    std::vector<Vertex> straightVertices_;
 };
 
 /// Prefers the graphics card, and falls back on software.

@@ -1,4 +1,4 @@
-// Ownership and error helpers shared by the files that call SDL.
+/// Ownership and error helpers shared by the files that call SDL.
 #pragma once
 
 #include <SDL.h>
@@ -31,19 +31,19 @@ public:
     /// A null driver lets SDL choose.
     explicit SdlVideo(const char* driver) {
         if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-        running = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        running_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     ~SdlVideo() {
-        if (running) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (running_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 
-    bool Running() const { return running; }
+    bool Running() const { return running_; }
 
 private:
-    bool running = false;
+    bool running_ = false;
 };
 
 /// Copies a surface with straight alpha.

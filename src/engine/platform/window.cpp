@@ -73,7 +73,9 @@ std::optional<WindowEvent> TranslateWindowChange(const SDL_WindowEvent& event) {
 }
 
 WindowEvent TranslateKey(Kind kind, SDL_Keycode key) {
-    return {.kind = kind, .text = SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key)};
+    std::string name = SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key);
+    for (char& letter : name) letter = static_cast<char>(SDL_tolower(letter));
+    return {.kind = kind, .text = std::move(name)};
 }
 
 }  // namespace
@@ -111,14 +113,15 @@ struct Window::State {
                 return At(event.button.state == SDL_PRESSED ? Kind::TouchDown : Kind::TouchUp, event.button.x,
                           event.button.y);
             case SDL_MOUSEMOTION:
-                if (!(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
                 return At(Kind::TouchMove, event.motion.x, event.motion.y);
             case SDL_MOUSEWHEEL: {
                 WindowEvent wheel = At(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY);
                 wheel.wheel = event.wheel.preciseY;
                 return wheel;
             }
-            case SDL_KEYDOWN: return TranslateKey(Kind::KeyDown, event.key.keysym.sym);
+            case SDL_KEYDOWN:
+                if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) return std::nullopt;
+                return TranslateKey(Kind::KeyDown, event.key.keysym.sym);
             case SDL_KEYUP: return TranslateKey(Kind::KeyUp, event.key.keysym.sym);
             case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Text, .text = event.text.text};
             case SDL_WINDOWEVENT: return TranslateWindowChange(event.window);
@@ -134,24 +137,24 @@ struct Window::State {
     WindowDevice device;
 };
 
-Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {}
+Window::Window(const std::string& title) : state_(std::make_unique<State>(title)) {}
 
 Window::~Window() = default;
 
-PixelRect Window::Screen() const { return state->Screen(); }
+PixelRect Window::Screen() const { return state_->Screen(); }
 
-GraphicsDevice& Window::Device() { return state->device; }
+GraphicsDevice& Window::Device() { return state_->device; }
 
-void Window::Present() { state->device.Present(); }
+void Window::Present() { state_->device.Present(); }
 
 void Window::SetIcon(const Bitmap& icon) {
     const SdlPtr<SDL_Surface> surface = ViewAsSurface(icon);
-    if (surface) SDL_SetWindowIcon(state->window.get(), surface.get());
+    if (surface) SDL_SetWindowIcon(state_->window.get(), surface.get());
 }
 
 std::optional<WindowEvent> Window::PollEvent() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (auto translated = state->Translate(event)) return translated;
+        if (auto translated = state_->Translate(event)) return translated;
     }
     return std::nullopt;
 }

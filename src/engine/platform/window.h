@@ -1,4 +1,4 @@
-// The phone-shaped window and what the player does to it.
+/// The phone-shaped window and what the player does to it.
 #pragma once
 
 #include <memory>
@@ -17,7 +17,7 @@ struct WindowEvent {
     float x = 0, y = 0;
     /// Notches, positive away from the player.
     float wheel = 0;
-    /// The name of the key ("A", "Escape", "Backspace", "Return"), or the text typed, in UTF-8.
+    /// The name of the key in lower case ("a", "escape"), or the text typed, in UTF-8.
     std::string text{};
 };
 
@@ -36,14 +36,15 @@ public:
     void Present();
     void SetIcon(const Bitmap& icon);
 
-    /// The left mouse button and the first finger on a touch screen are the same touch.
+    /// The left mouse button and the first finger on a touch screen are the same touch. The mouse
+    /// also moves while it is not down.
     std::optional<WindowEvent> PollEvent();
     /// Sleeps until there is something to poll.
     void WaitForEvent();
 
 private:
     struct State;
-    std::unique_ptr<State> state;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace cog

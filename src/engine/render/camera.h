@@ -9,6 +9,7 @@ namespace cog {
 class Camera final : public Component {
 public:
     static constexpr float kDefaultSize = 9.6f;
+    static constexpr Color kDefaultBackground{0.247f, 0.251f, 0.357f, 1};
 
     void Describe(Fields& fields) override { fields("size", size)("background", background); }
 
@@ -24,7 +25,7 @@ public:
 
     /// Half the height of the view.
     float size = kDefaultSize;
-    Color background{0.247f, 0.251f, 0.357f, 1};
+    Color background = kDefaultBackground;
 
 private:
     void OnEnable() override;

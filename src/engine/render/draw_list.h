@@ -2,19 +2,28 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/platform/graphics_device.h"
 #include "engine/render/sprite.h"
 
 namespace cog {
 
+class Atlas;
 class TextLayout;
+struct AtlasImage;
+
+/// A colour channel as the device takes it.
+inline std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
 struct Paint {
     Color color;
     bool grey = false;
     bool additive = false;
+    /// The picture's shape, flat in `color`.
+    bool silhouette = false;
 };
 
 struct SpriteCorner {
@@ -23,8 +32,17 @@ struct SpriteCorner {
     Vec2 uv;
 };
 
+/// A point on the middle line of a ribbon, in the world.
+struct RibbonPoint {
+    Vec2 position;
+    float width = 0;
+    Color color;
+};
+
 class DrawList {
 public:
+    explicit DrawList(Atlas& atlas) : atlas_(atlas) {}
+
     /// Stretches the `part` of the picture (fractions, from the bottom left) over `rect`. No sprite draws a
     /// plain colour.
     void DrawSprite(Sprite sprite, const Affine& place, const Rect& rect, const Paint& paint,
@@ -37,13 +55,62 @@ public:
     void DrawFan(Sprite sprite, const Affine& place, const Rect& rect, const Paint& paint,
                  std::span<const SpriteCorner> corners);
     void DrawText(const TextLayout& text, const Affine& place, Color color);
+    /// One part of a figure. `place` takes pixels from the figure's pivot to the world; `scale` is the whole
+    /// figure's `ScreenScale`, so that a part that squashes keeps its raster.
+    void DrawPart(Sprite figure, int part, const Affine& place, float scale, const Paint& paint);
+    /// The picture runs once along the ribbon, its left edge at the first point.
+    void DrawRibbon(Sprite sprite, std::span<const RibbonPoint> points, bool additive);
 
     /// Clips to a world rectangle, within the clips already pushed.
     void PushClip(const Rect& world);
     void PopClip();
 
+    /// Whether any of the rectangle could show.
+    bool IsVisible(const Affine& place, const Rect& rect) const;
+    /// Screen pixels to one unit of `place`, for choosing a raster.
+    float ScreenScale(const Affine& place, Vec2 stretch = {1, 1}) const;
+
+    // The renderer's side.
+    void Begin(const Rect& view, Vec2 screenSize);
+    void Submit(GraphicsDevice& device) const;
+    int DrawCalls() const { return static_cast<int>(batches_.size()); }
+
     /// Multiplies the alpha of everything drawn.
     float opacity = 1;
+    /// The length of a picture's pixel in the units of the node being drawn: 1 under a canvas.
+    float pixelSize = 1 / kPixelsPerUnit;
+
+private:
+    /// A run of triangles with one texture and one clip.
+    struct Batch {
+        TextureId texture;
+        PixelRect clip;
+        std::size_t firstVertex;
+        std::size_t firstIndex;
+    };
+
+    /// One layer of a text: its shadow, its outline or its letters.
+    struct GlyphPass {
+        float outline;
+        Color color;
+        bool obeysTags;
+    };
+
+    Pixel Blend(Color color, bool additive = false) const;
+    const AtlasImage& ImageOf(Sprite sprite, const Paint& paint, float scale);
+    /// Answers the index that the next vertex will have.
+    int UseTexture(TextureId texture);
+    void AddVertex(const AtlasImage& image, Vec2 onScreen, Vec2 uv, Pixel color);
+    void AddQuadIndices(int a, int b, int c, int d);
+    void AddQuad(const AtlasImage& image, const Affine& toScreen, const Rect& rect, const Rect& part, Pixel color);
+    void AddGlyphs(const TextLayout& text, const Affine& toScreen, float fontPixels, const GlyphPass& pass);
+
+    Atlas& atlas_;
+    Affine worldToScreen_;
+    std::vector<PixelRect> clips_;
+    std::vector<Batch> batches_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace cog

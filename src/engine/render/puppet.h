@@ -38,8 +38,12 @@ public:
 
     /// Draws the figure as a flat shape in `color`.
     bool silhouette = false;
+    bool grey = false;
+    bool flipX = false;
 
 private:
+    bool Wears(const std::string& skin) const;
+
     Sprite figure_;
     std::vector<std::string> skins_;
     std::vector<BonePose> pose_;

@@ -28,6 +28,8 @@ public:
     Vec2 Pivot() const;
     /// The nine-slice borders in pixels: left, top, right, bottom. All 0 when it has none.
     std::array<float, 4> Borders() const;
+    /// A rectangle of that size with the pivot at the origin.
+    Rect RectOfSize(Vec2 size) const;
 
     const Picture* picture() const { return picture_; }
 

@@ -55,49 +55,49 @@ float FactorOf(int step) { return std::exp2(static_cast<float>(step) / kStepsPer
 
 int WholePixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
 
-glm::vec2 TopLeft(PixelRect rect) { return {rect.x, rect.y}; }
+Vec2 TopLeft(PixelRect rect) { return {rect.x, rect.y}; }
 
-glm::vec2 BottomRight(PixelRect rect) { return {rect.x + rect.width, rect.y + rect.height}; }
+Vec2 BottomRight(PixelRect rect) { return {rect.x + rect.width, rect.y + rect.height}; }
 
 }  // namespace
 
 void Atlas::BeginFrame(float newBaseScale) {
-    ++frame;
+    ++frame_;
     // While a window is dragged to a new size, the old rasters serve until they are visibly off.
-    if (entries.empty() || std::abs(newBaseScale / baseScale - 1) > 0.1f) {
-        baseScale = newBaseScale;
+    if (entries_.empty() || std::abs(newBaseScale / baseScale_ - 1) > 0.1f) {
+        baseScale_ = newBaseScale;
         Clear();
     }
-    if (pagesAfterClear == 0) pagesAfterClear = pages.PageCount();
-    if (pages.PageCount() > std::max(kMostPages, pagesAfterClear)) Clear();
-    if (frame % kFramesBetweenSweeps == 0) DropUnused();
+    if (pagesAfterClear_ == 0) pagesAfterClear_ = pages_.PageCount();
+    if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_)) Clear();
+    if (frame_ % kFramesBetweenSweeps == 0) DropUnused();
 }
 
 void Atlas::Clear() {
-    entries.clear();
-    pagesAfterClear = 0;
-    pages.Reset(baseScale > 0.55f ? 2 * kPageHeight : kPageHeight, kPageHeight);
+    entries_.clear();
+    pagesAfterClear_ = 0;
+    pages_.Reset(baseScale_ > 0.55f ? 2 * kPageHeight : kPageHeight, kPageHeight);
 }
 
 void Atlas::DropUnused() {
     long sharedAreaInUse = 0;
-    std::erase_if(entries, [&](const auto& keyed) {
+    std::erase_if(entries_, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
-        const bool inUse = frame - entry.lastShown < kFramesBetweenSweeps;
+        const bool inUse = frame_ - entry.lastShown < kFramesBetweenSweeps;
         if (inUse && !entry.image.slot.alone) sharedAreaInUse += entry.area;
         if (inUse || !entry.image.slot.alone) return false;
-        pages.Remove(entry.image.slot);
+        pages_.Remove(entry.image.slot);
         return true;
     });
     // Every page in use splits batches, so repack once what is shown would fit on fewer with room to spare.
-    const long roomOnFewerPages = static_cast<long>(pages.PageCount() - 1) * pages.PageArea();
+    const long roomOnFewerPages = static_cast<long>(pages_.PageCount() - 1) * pages_.PageArea();
     if (sharedAreaInUse < roomOnFewerPages / 2) Clear();
 }
 
 const AtlasImage* Atlas::Find(std::uint64_t key) {
-    const auto found = entries.find(key);
-    if (found == entries.end()) return nullptr;
-    found->second.lastShown = frame;
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastShown = frame_;
     return &found->second.image;
 }
 
@@ -109,20 +109,20 @@ const AtlasImage* Atlas::FindNear(std::uint64_t source, float wantedStep) {
     return Find(Key(source, step - 1));
 }
 
-const AtlasImage& Atlas::Add(std::uint64_t key, const Bitmap& bitmap, glm::vec2 topLeft, glm::vec2 bottomRight) {
-    const AtlasImage image = bitmap.pixels.empty() ? AtlasImage{} : AtlasImage{pages.Add(bitmap), topLeft, bottomRight};
-    return (entries[key] = {image, bitmap.width * bitmap.height, frame}).image;
+const AtlasImage& Atlas::Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight) {
+    const AtlasImage image = bitmap.pixels.empty() ? AtlasImage{} : AtlasImage{pages_.Add(bitmap), topLeft, bottomRight};
+    return (entries_[key] = {image, bitmap.width * bitmap.height, frame_}).image;
 }
 
 const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureVariant variant, float scale) {
-    const glm::vec2 size = document.Size();
-    const bool refine = baseScale < kCoarseBaseScale && size.x * size.y <= kLargestRefinedArea;
-    const float wantedStep = StepOf(scale / baseScale, kSmallestPictureStep, kLargestPictureStep) + (refine ? 1 : 0);
+    const Vec2 size = document.Size();
+    const bool refine = baseScale_ < kCoarseBaseScale && size.x * size.y <= kLargestRefinedArea;
+    const float wantedStep = StepOf(scale / baseScale_, kSmallestPictureStep, kLargestPictureStep) + (refine ? 1 : 0);
     const std::uint64_t source = SourceKey(document.Id(), part, static_cast<std::uint64_t>(variant));
     if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
 
     const int step = RoundStep(wantedStep);
-    const float rasterScale = std::min(baseScale * FactorOf(step), kLongestSide / std::max(size.x, size.y));
+    const float rasterScale = std::min(baseScale_ * FactorOf(step), kLongestSide / std::max(size.x, size.y));
     const int width = WholePixels(size.x * rasterScale);
     const int height = WholePixels(size.y * rasterScale);
     const bool whole = part == kWholePicture;
@@ -136,7 +136,7 @@ const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureV
     }
     if (variant == PictureVariant::Grey) MakeGrey(bitmap);
     if (variant == PictureVariant::Silhouette) MakeSilhouette(bitmap);
-    const glm::vec2 pixelSize = size / glm::vec2(width, height);
+    const Vec2 pixelSize = size / Vec2(width, height);
     return Add(Key(source, step), bitmap, TopLeft(area) * pixelSize, BottomRight(area) * pixelSize);
 }
 
@@ -157,7 +157,7 @@ const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPix
     const PixelRect area = Expanded(ink, static_cast<int>(std::ceil(radius)) + 1);
     Bitmap bitmap = Cropped(glyph.bitmap, area);
     if (radius > 0) bitmap = Dilated(bitmap, radius);
-    const glm::vec2 pen(glyph.penX, glyph.baselineY);
+    const Vec2 pen(glyph.penX, glyph.baselineY);
     return Add(Key(source, step), bitmap, (TopLeft(area) - pen) / rasterPixels, (BottomRight(area) - pen) / rasterPixels);
 }
 

@@ -1,10 +1,10 @@
-// Pictures and glyphs on the device, rasterised on first use at about the size they are shown.
+/// Pictures and glyphs on the device, rasterised on first use at about the size they are shown.
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <unordered_map>
 
+#include "engine/base/math.h"
 #include "engine/render/atlas/texture_pages.h"
 
 namespace cog {
@@ -18,8 +18,8 @@ struct AtlasImage {
     TextureSlot slot;
     /// What the slot covers, y down: for a picture its own pixels from its top left, for a glyph
     /// fractions of the font size from the pen.
-    glm::vec2 topLeft{};
-    glm::vec2 bottomRight{};
+    Vec2 topLeft{};
+    Vec2 bottomRight{};
 
     bool Empty() const { return topLeft == bottomRight; }
 };
@@ -29,7 +29,7 @@ class Atlas {
 public:
     static constexpr int kWholePicture = -1;
 
-    explicit Atlas(GraphicsDevice& device) : pages(device) {}
+    explicit Atlas(GraphicsDevice& device) : pages_(device) {}
 
     /// Drops what is no longer shown. `baseScale` is the screen pixels to a pixel of unscaled art.
     void BeginFrame(float baseScale);
@@ -43,9 +43,9 @@ public:
     /// A small white square with a clear rim: solid in the middle, smooth across its edges.
     const AtlasImage& White();
 
-    float BaseScale() const { return baseScale; }
-    int PageCount() const { return pages.PageCount(); }
-    int ImageCount() const { return static_cast<int>(entries.size()); }
+    float BaseScale() const { return baseScale_; }
+    int PageCount() const { return pages_.PageCount(); }
+    int ImageCount() const { return static_cast<int>(entries_.size()); }
 
 private:
     struct Entry {
@@ -56,14 +56,14 @@ private:
 
     const AtlasImage* Find(std::uint64_t key);
     const AtlasImage* FindNear(std::uint64_t source, float wantedStep);
-    const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, glm::vec2 topLeft, glm::vec2 bottomRight);
+    const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight);
     void DropUnused();
 
-    TexturePages pages;
-    std::unordered_map<std::uint64_t, Entry> entries;
-    float baseScale = 1;
-    int frame = 0;
-    int pagesAfterClear = 0;
+    TexturePages pages_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    float baseScale_ = 1;
+    int frame_ = 0;
+    int pagesAfterClear_ = 0;
 };
 
 }  // namespace cog

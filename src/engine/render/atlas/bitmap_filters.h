@@ -1,4 +1,4 @@
-// The changes that pictures and glyphs go through on their way into the atlas.
+/// The changes that pictures and glyphs go through on their way into the atlas.
 #pragma once
 
 #include "engine/platform/bitmap.h"

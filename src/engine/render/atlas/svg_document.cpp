@@ -106,13 +106,13 @@ std::optional<std::array<float, Count>> Numbers(const Tag& tag, string_view name
     return numbers;
 }
 
-std::optional<glm::vec2> Point(const Tag& tag, string_view name) {
+std::optional<Vec2> Point(const Tag& tag, string_view name) {
     const auto numbers = Numbers<2>(tag, name);
     if (!numbers) return std::nullopt;
-    return glm::vec2((*numbers)[0], (*numbers)[1]);
+    return Vec2((*numbers)[0], (*numbers)[1]);
 }
 
-glm::vec2 SizeOf(const Tag& root) {
+Vec2 SizeOf(const Tag& root) {
     const auto width = Numbers<1>(root, "width");
     const auto height = Numbers<1>(root, "height");
     if (!width || !height || !((*width)[0] > 0) || !((*height)[0] > 0)) {
@@ -132,16 +132,16 @@ SvgPart ReadPart(const Tag& tag, string_view markup) {
 
 }  // namespace
 
-SvgDocument::SvgDocument(const std::string& text) : id(NextId()) {
+SvgDocument::SvgDocument(const std::string& text) : id_(NextId()) {
     const Tag root = NextTag(text, 0);
     if (root.name != "svg" || !root.opens) throw std::runtime_error("the root is not <svg>");
-    size = SizeOf(root);
-    pivot = Point(root, "data-pivot").value_or(size / 2.0f);
-    slice = Numbers<4>(root, "data-slice").value_or(slice);
-    viewBox = Attribute(root, "viewBox");
-    if (viewBox.empty()) viewBox = fmt::format("0 0 {} {}", size.x, size.y);
+    size_ = SizeOf(root);
+    pivot_ = Point(root, "data-pivot").value_or(size_ / 2.0f);
+    slice_ = Numbers<4>(root, "data-slice").value_or(slice_);
+    viewBox_ = Attribute(root, "viewBox");
+    if (viewBox_.empty()) viewBox_ = fmt::format("0 0 {} {}", size_.x, size_.y);
     ForEachAttribute(root, [&](string_view name, string_view value) {
-        if (!IsAmong(name, kSizeAttributes)) inheritedAttributes += fmt::format(" {}=\"{}\"", name, value);
+        if (!IsAmong(name, kSizeAttributes)) inheritedAttributes_ += fmt::format(" {}=\"{}\"", name, value);
     });
     if (root.closes) return;
 
@@ -150,9 +150,9 @@ SvgDocument::SvgDocument(const std::string& text) : id(NextId()) {
         const std::size_t end = EndOfElement(text, tag);
         const string_view markup = string_view(text).substr(tag.begin, end - tag.begin);
         if (IsAmong(tag.name, kDefinitions)) {
-            definitions += markup;
+            definitions_ += markup;
         } else {
-            parts.push_back(ReadPart(tag, markup));
+            parts_.push_back(ReadPart(tag, markup));
         }
         tag = NextTag(text, end);
     }
@@ -161,12 +161,12 @@ SvgDocument::SvgDocument(const std::string& text) : id(NextId()) {
 
 std::string SvgDocument::Open(int width, int height) const {
     return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{}>{})", width, height,
-                       viewBox, inheritedAttributes, definitions);
+                       viewBox_, inheritedAttributes_, definitions_);
 }
 
 std::string SvgDocument::Compose(int width, int height) const {
     std::string document = Open(width, height);
-    for (const SvgPart& part : parts) {
+    for (const SvgPart& part : parts_) {
         if (part.skin.empty()) document += part.markup;
     }
     return document + "</svg>";

@@ -1,12 +1,13 @@
-// Reads what the engine needs from an SVG file: its size, pivot and borders, and its cut-out parts.
+/// Reads what the engine needs from an SVG file: its size, pivot and borders, and its cut-out parts.
 #pragma once
 
 #include <array>
-#include <glm/vec2.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/base/math.h"
 
 namespace cog {
 
@@ -17,7 +18,7 @@ struct SvgPart {
     std::string parent;
     std::string ridesOn;
     std::string skin;
-    std::optional<glm::vec2> joint;
+    std::optional<Vec2> joint;
     std::string markup;
 };
 
@@ -27,13 +28,13 @@ public:
     explicit SvgDocument(const std::string& text);
 
     /// Different for every document read, so that what was drawn from it can be kept by this number.
-    int Id() const { return id; }
-    glm::vec2 Size() const { return size; }
+    int Id() const { return id_; }
+    Vec2 Size() const { return size_; }
     /// Pixels from the top left.
-    glm::vec2 Pivot() const { return pivot; }
+    Vec2 Pivot() const { return pivot_; }
     /// The nine-slice borders: left, top, right, bottom.
-    const std::array<float, 4>& Slice() const { return slice; }
-    std::span<const SvgPart> Parts() const { return parts; }
+    const std::array<float, 4>& Slice() const { return slice_; }
+    std::span<const SvgPart> Parts() const { return parts_; }
 
     /// A document of exactly that many pixels, showing every part that has no skin.
     std::string Compose(int width, int height) const;
@@ -43,14 +44,14 @@ public:
 private:
     std::string Open(int width, int height) const;
 
-    int id;
-    glm::vec2 size{};
-    glm::vec2 pivot{};
-    std::array<float, 4> slice{};
-    std::string viewBox;
-    std::string inheritedAttributes;
-    std::string definitions;
-    std::vector<SvgPart> parts;
+    int id_;
+    Vec2 size_{};
+    Vec2 pivot_{};
+    std::array<float, 4> slice_{};
+    std::string viewBox_;
+    std::string inheritedAttributes_;
+    std::string definitions_;
+    std::vector<SvgPart> parts_;
 };
 
 }  // namespace cog

@@ -1,4 +1,4 @@
-// Finds room on the device's textures for the bitmaps of the atlas.
+/// Finds room on the device's textures for the bitmaps of the atlas.
 #pragma once
 
 #include <optional>
@@ -19,7 +19,7 @@ struct TextureSlot {
 /// Packs rectangles in rows of like height.
 class ShelfPacker {
 public:
-    ShelfPacker(int width, int height) : width(width), height(height) {}
+    ShelfPacker(int width, int height) : width_(width), height_(height) {}
 
     std::optional<PixelRect> Place(int rectWidth, int rectHeight);
 
@@ -28,16 +28,16 @@ private:
         int y = 0, height = 0, used = 0;
     };
 
-    int width;
-    int height;
-    int top = 0;
-    std::vector<Shelf> shelves;
+    int width_;
+    int height_;
+    int top_ = 0;
+    std::vector<Shelf> shelves_;
 };
 
 class TexturePages {
 public:
-    explicit TexturePages(GraphicsDevice& device) : device(device) {}
-    ~TexturePages() { Reset(pageWidth, pageHeight); }
+    explicit TexturePages(GraphicsDevice& device) : device_(device) {}
+    ~TexturePages() { Reset(pageWidth_, pageHeight_); }
     TexturePages(const TexturePages&) = delete;
     TexturePages& operator=(const TexturePages&) = delete;
 
@@ -47,8 +47,8 @@ public:
     /// Frees a slot that is alone on its texture.
     void Remove(const TextureSlot& slot);
 
-    int PageCount() const { return static_cast<int>(pages.size()); }
-    int PageArea() const { return pageWidth * pageHeight; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    int PageArea() const { return pageWidth_ * pageHeight_; }
 
 private:
     struct Page {
@@ -59,11 +59,11 @@ private:
     TextureSlot AddAlone(const Bitmap& bitmap);
     std::optional<TextureSlot> TryAdd(Page& page, const Bitmap& padded);
 
-    GraphicsDevice& device;
-    int pageWidth = 2048;
-    int pageHeight = 2048;
-    std::vector<Page> pages;
-    std::vector<TextureId> loneTextures;
+    GraphicsDevice& device_;
+    int pageWidth_ = 2048;
+    int pageHeight_ = 2048;
+    std::vector<Page> pages_;
+    std::vector<TextureId> loneTextures_;
 };
 
 }  // namespace cog

@@ -1,0 +1,241 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/atlas/atlas.h"
+#include "engine/render/picture.h"
+#include "engine/render/text_layout.h"
+
+namespace cog {
+namespace {
+
+const Rect kWhole{{0, 0}, {1, 1}};
+/// The middle of the white square, well away from its soft rim.
+const Rect kSolid{{0.5f, 0.5f}, {0.5f, 0.5f}};
+/// A sharper bend of a ribbon is cut off, where its point would grow without end.
+constexpr float kLongestMitre = 2;
+
+PictureVariant VariantOf(const Paint& paint) {
+    if (paint.silhouette) return PictureVariant::Silhouette;
+    return paint.grey ? PictureVariant::Grey : PictureVariant::Plain;
+}
+
+/// The four cuts along one axis of a nine-slice.
+struct Cuts {
+    std::array<float, 4> position;
+    std::array<float, 4> fraction;
+};
+
+Cuts CutAxis(float from, float to, float firstBorder, float lastBorder, float pictureLength, float borderScale) {
+    return {{from, from + firstBorder * borderScale, to - lastBorder * borderScale, to},
+            {0, firstBorder / pictureLength, 1 - lastBorder / pictureLength, 1}};
+}
+
+float FitBorders(float borderScale, float borders, float length) {
+    return borders > 0 ? std::min(borderScale, length / borders) : borderScale;
+}
+
+/// From the middle of a ribbon of width 2 to its left edge.
+Vec2 RibbonSide(std::span<const RibbonPoint> points, std::size_t i) {
+    const Vec2 in = i > 0 ? Normalized(points[i].position - points[i - 1].position) : Vec2{};
+    const Vec2 out = i + 1 < points.size() ? Normalized(points[i + 1].position - points[i].position) : Vec2{};
+    const Vec2 along = Normalized(in + out);
+    const float cosine = std::max({Dot(along, in), Dot(along, out), 1 / kLongestMitre});
+    return Vec2(-along.y, along.x) / cosine;
+}
+
+}  // namespace
+
+void DrawList::Begin(const Rect& view, Vec2 screenSize) {
+    const Vec2 scale = screenSize / view.Size();
+    worldToScreen_ = {{scale.x, 0}, {0, -scale.y}, {-view.min.x * scale.x, view.max.y * scale.y}};
+    clips_.assign(1, {0, 0, RoundToInt(screenSize.x), RoundToInt(screenSize.y)});
+    batches_.clear();
+    vertices_.clear();
+    indices_.clear();
+    opacity = 1;
+}
+
+void DrawList::Submit(GraphicsDevice& device) const {
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const Batch& batch = batches_[i];
+        const bool last = i + 1 == batches_.size();
+        const std::size_t vertexEnd = last ? vertices_.size() : batches_[i + 1].firstVertex;
+        const std::size_t indexEnd = last ? indices_.size() : batches_[i + 1].firstIndex;
+        device.Draw(batch.texture, batch.clip, std::span(vertices_).first(vertexEnd).subspan(batch.firstVertex),
+                    std::span(indices_).first(indexEnd).subspan(batch.firstIndex));
+    }
+}
+
+void DrawList::PushClip(const Rect& world) {
+    const PixelRect outer = clips_.back();
+    const Rect limit{{outer.x, outer.y}, {outer.x + outer.width, outer.y + outer.height}};
+    const Rect inner = worldToScreen_.Bounds(world).Intersection(limit);
+    if (inner.IsEmpty()) return clips_.push_back({});
+    const int left = RoundToInt(inner.min.x);
+    const int top = RoundToInt(inner.min.y);
+    clips_.push_back({left, top, RoundToInt(inner.max.x) - left, RoundToInt(inner.max.y) - top});
+}
+
+void DrawList::PopClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+}
+
+bool DrawList::IsVisible(const Affine& place, const Rect& rect) const {
+    const PixelRect clip = clips_.back();
+    const Rect bounds = (worldToScreen_ * place).Bounds(rect);
+    return opacity > 0 && !clip.Empty() && !bounds.IsEmpty() && bounds.max.x > clip.x &&
+           bounds.min.x < clip.x + clip.width && bounds.max.y > clip.y && bounds.min.y < clip.y + clip.height;
+}
+
+float DrawList::ScreenScale(const Affine& place, Vec2 stretch) const {
+    const float x = Length(worldToScreen_.ApplyToVector(place.xAxis)) * std::abs(stretch.x);
+    const float y = Length(worldToScreen_.ApplyToVector(place.yAxis)) * std::abs(stretch.y);
+    // A bar stretched along one axis needs no huge raster, and a coin seen edge-on keeps its sharp one.
+    return std::max(std::sqrt(x * y), std::min(std::max(x, y), atlas_.BaseScale()));
+}
+
+void DrawList::DrawSprite(Sprite sprite, const Affine& place, const Rect& rect, const Paint& paint,
+                          const Rect& part) {
+    if (paint.color.a <= 0 || !IsVisible(place, rect)) return;
+    const Vec2 shownPixels = sprite.Size() * part.Size();
+    const bool hasArea = shownPixels.x != 0 && shownPixels.y != 0;
+    const float scale = hasArea ? ScreenScale(place, rect.Size() / shownPixels) : atlas_.BaseScale();
+    AddQuad(ImageOf(sprite, paint, scale), worldToScreen_ * place, rect, sprite ? part : kSolid,
+            Blend(paint.color, paint.additive));
+}
+
+void DrawList::DrawSliced(Sprite sprite, const Affine& place, const Rect& rect, const Paint& paint,
+                          float borderScale) {
+    const auto [left, top, right, bottom] = sprite.Borders();
+    if (left + top + right + bottom == 0) return DrawSprite(sprite, place, rect, paint);
+    if (paint.color.a <= 0 || rect.IsEmpty() || !IsVisible(place, rect)) return;
+
+    const Cuts x = CutAxis(rect.min.x, rect.max.x, left, right, sprite.Size().x,
+                           FitBorders(borderScale, left + right, rect.Size().x));
+    const Cuts y = CutAxis(rect.min.y, rect.max.y, bottom, top, sprite.Size().y,
+                           FitBorders(borderScale, bottom + top, rect.Size().y));
+    const AtlasImage& image = ImageOf(sprite, paint, ScreenScale(place, Vec2(borderScale)));
+    const Affine toScreen = worldToScreen_ * place;
+    const Pixel color = Blend(paint.color, paint.additive);
+    const int first = UseTexture(image.slot.texture);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            AddVertex(image, toScreen.Apply({x.position[column], y.position[row]}),
+                      {x.fraction[column], y.fraction[row]}, color);
+            const int corner = first + row * 4 + column;
+            if (row > 0 && column > 0) AddQuadIndices(corner - 5, corner - 4, corner, corner - 1);
+        }
+    }
+}
+
+void DrawList::DrawFan(Sprite sprite, const Affine& place, const Rect& rect, const Paint& paint,
+                       std::span<const SpriteCorner> corners) {
+    if (corners.size() < 3 || paint.color.a <= 0 || !IsVisible(place, rect)) return;
+    const AtlasImage& image = ImageOf(sprite, paint, sprite ? ScreenScale(place, rect.Size() / sprite.Size()) : 0);
+    const Affine toScreen = worldToScreen_ * place;
+    const Pixel color = Blend(paint.color, paint.additive);
+    const int first = UseTexture(image.slot.texture);
+    for (const SpriteCorner& corner : corners) {
+        AddVertex(image, toScreen.Apply(corner.position), sprite ? corner.uv : kSolid.min, color);
+    }
+    for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
+        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    }
+}
+
+void DrawList::DrawPart(Sprite figure, int part, const Affine& place, float scale, const Paint& paint) {
+    if (paint.color.a <= 0) return;
+    const Picture& picture = *figure.picture();
+    const AtlasImage& image = atlas_.Picture(picture.document, part, VariantOf(paint), scale);
+    if (image.Empty()) return;
+    const Rect rect{picture.FromPivot({image.topLeft.x, image.bottomRight.y}),
+                    picture.FromPivot({image.bottomRight.x, image.topLeft.y})};
+    AddQuad(image, worldToScreen_ * place, rect, kWhole, Blend(paint.color, paint.additive));
+}
+
+void DrawList::DrawRibbon(Sprite sprite, std::span<const RibbonPoint> points, bool additive) {
+    if (points.size() < 2 || opacity <= 0) return;
+    const AtlasImage& image = ImageOf(sprite, {}, atlas_.BaseScale());
+    const int first = UseTexture(image.slot.texture);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const RibbonPoint& point = points[i];
+        const Vec2 side = RibbonSide(points, i) * (point.width / 2);
+        const float along = sprite ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : kSolid.min.x;
+        const Pixel color = Blend(point.color, additive);
+        AddVertex(image, worldToScreen_.Apply(point.position - side), {along, 0}, color);
+        AddVertex(image, worldToScreen_.Apply(point.position + side), {along, 1}, color);
+        const int corner = first + 2 * static_cast<int>(i);
+        if (i > 0) AddQuadIndices(corner - 2, corner, corner + 1, corner - 1);
+    }
+}
+
+void DrawList::DrawText(const TextLayout& text, const Affine& place, Color color) {
+    const Rect bounds = text.Bounds();
+    const Vec2 overhang(text.FontSize() / 2);
+    if (text.Glyphs().empty() || color.a <= 0) return;
+    if (!IsVisible(place, {bounds.min - overhang, bounds.max + overhang})) return;
+
+    const TextStyle& style = text.Style();
+    const Affine toScreen = worldToScreen_ * place;
+    const float fontPixels = ScreenScale(place, Vec2(text.FontSize()));
+    // The outline lies under the letters and shows through as they fade, so it fades sooner.
+    const Color outlineColor = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * opacity);
+    if (style.shadow > 0) {
+        const Affine dropped = toScreen * Affine{.origin = {0, -style.shadow * text.FontSize()}};
+        AddGlyphs(text, dropped, fontPixels, {style.outline, outlineColor, false});
+    }
+    if (style.outline > 0) AddGlyphs(text, toScreen, fontPixels, {style.outline, outlineColor, false});
+    AddGlyphs(text, toScreen, fontPixels, {0, color, true});
+}
+
+void DrawList::AddGlyphs(const TextLayout& text, const Affine& toScreen, float fontPixels, const GlyphPass& pass) {
+    const Pixel plain = Blend(pass.color);
+    const float size = text.FontSize();
+    for (const TextGlyph& glyph : text.Glyphs()) {
+        if (glyph.IsBlank()) continue;
+        const AtlasImage& image = atlas_.Glyph(TextLayout::Font(), glyph.character, fontPixels, pass.outline);
+        if (image.Empty()) continue;
+        const Rect rect{glyph.pen + Vec2(image.topLeft.x, -image.bottomRight.y) * size,
+                        glyph.pen + Vec2(image.bottomRight.x, -image.topLeft.y) * size};
+        const bool tagged = pass.obeysTags && glyph.color;
+        AddQuad(image, toScreen, rect, kWhole,
+                tagged ? Blend(glyph.color->WithAlpha(glyph.color->a * pass.color.a)) : plain);
+    }
+}
+
+// With premultiplied colours, light is a colour without alpha, so it shares a batch with everything else.
+Pixel DrawList::Blend(Color color, bool additive) const {
+    const float alpha = Clamp01(color.a * opacity);
+    return {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha), ToByte(Clamp01(color.b) * alpha),
+            ToByte(additive ? 0 : alpha)};
+}
+
+const AtlasImage& DrawList::ImageOf(Sprite sprite, const Paint& paint, float scale) {
+    if (!sprite) return atlas_.White();
+    return atlas_.Picture(sprite.picture()->document, Atlas::kWholePicture, VariantOf(paint), scale);
+}
+
+int DrawList::UseTexture(TextureId texture) {
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clips_.back()) {
+        batches_.push_back({texture, clips_.back(), vertices_.size(), indices_.size()});
+    }
+    return static_cast<int>(vertices_.size() - batches_.back().firstVertex);
+}
+
+void DrawList::AddVertex(const AtlasImage& image, Vec2 onScreen, Vec2 uv, Pixel color) {
+    const TextureSlot& slot = image.slot;
+    vertices_.push_back({onScreen.x, onScreen.y, color, Lerp(slot.left, slot.right, uv.x), Lerp(slot.bottom, slot.top, uv.y)});
+}
+
+void DrawList::AddQuadIndices(int a, int b, int c, int d) { indices_.insert(indices_.end(), {a, b, c, a, c, d}); }
+
+void DrawList::AddQuad(const AtlasImage& image, const Affine& toScreen, const Rect& rect, const Rect& part,
+                       Pixel color) {
+    const int first = UseTexture(image.slot.texture);
+    AddVertex(image, toScreen.Apply(rect.min), part.min, color);
+    AddVertex(image, toScreen.Apply({rect.max.x, rect.min.y}), {part.max.x, part.min.y}, color);
+    AddVertex(image, toScreen.Apply(rect.max), part.max, color);
+    AddVertex(image, toScreen.Apply({rect.min.x, rect.max.y}), {part.min.x, part.max.y}, color);
+    AddQuadIndices(first, first + 1, first + 2, first + 3);
+}
+
+}  // namespace cog
