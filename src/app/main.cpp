@@ -1,1 +1,6 @@
-int main() {}
+#include "engine/main_loop.h"
+
+int main() {
+    return cog::RunInWindow(
+        {.title = "Cogwarden", .folderName = "cogwarden", .firstScene = "Splash", .icon = "portraits/tin_soldier"});
+}

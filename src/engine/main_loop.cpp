@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -69,6 +70,7 @@ void ReadWindow(Window& window, Engine& engine) {
 
 void Run(const AppInfo& app) {
     Window window(app.title);
+    AudioMixer mixer(AudioDevice::OpenSpeakers());
     Engine engine({.dataFolder = UserDataFolder(app.folderName),
                    .scene = app.firstScene,
                    .seed = std::random_device()(),

@@ -13,6 +13,8 @@ namespace {
 constexpr float kLineHeight = 1.15f;
 /// From the top of a line. It centres the capitals, a little high to leave room for descenders and shadow.
 constexpr float kBaseline = 0.91f;
+/// Wider than the font's own, which the outlines of two words would close.
+constexpr float kBlankWidth = 0.26f;
 
 /// Lets a text fit a box of exactly its measured size, whatever the rounding.
 constexpr float kTolerance = 0.05f;
@@ -56,7 +58,7 @@ void TextLayout::ReadGlyphs() {
         TextGlyph glyph{.character = reader.Character(), .color = reader.TagColor()};
         if (glyph.character == '\r') continue;
         if (glyph.character > '~' && !font.Has(glyph.character)) glyph.character = '?';
-        glyph.advance = font.Advance(glyph.IsBlank() ? ' ' : glyph.character);
+        glyph.advance = glyph.IsBlank() ? kBlankWidth : font.Advance(glyph.character);
         if (!glyphs_.empty()) glyph.kerning = font.Kerning(glyphs_.back().character, glyph.character);
         glyph.linkLength = reader.Link().size();
         if (glyph.linkLength > 0) glyph.linkStart = static_cast<std::size_t>(reader.Link().data() - text_.data());

@@ -36,7 +36,7 @@ void LineRenderer::Describe(Fields& fields) {
 void LineRenderer::Draw(DrawList& list) {
     if (points.size() < 2) return;
     std::vector<RibbonPoint>& ribbon = Scratch();
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         const float along = static_cast<float>(ribbon.size()) / static_cast<float>(points.size() - 1);
         ribbon.push_back(PointAt(worldSpace ? point : node().World().Apply(point), along));
     }

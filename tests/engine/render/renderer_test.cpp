@@ -1,0 +1,160 @@
+#include "engine/render/renderer.h"
+
+#include <fmt/core.h>
+
+#include "engine/input/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/puppet.h"
+#include "engine/render/world/lines.h"
+#include "engine/render/world/particle_emitter.h"
+#include "engine/render/world/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace cog {
+namespace {
+
+constexpr std::string_view kBackground = "3F405B";
+
+/// Draws two pixels to the world's ten, and reads colours back by world position.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Screen::SetSize({216, 384});
+        WriteAsset("art/flag.svg", R"(<svg width="200" height="200" data-slice="50 50 50 50">
+            <rect width="200" height="200" fill="#00f"/><rect width="50" height="50" fill="#f00"/></svg>)");
+    }
+
+    void Draw() { frame = offscreen.Capture(); }
+
+    std::string At(Vec2 world) const {
+        const Vec2 point = Driver::ScreenPoint(world);
+        const Pixel pixel = frame.At(FloorToInt(point.x), FloorToInt(point.y));
+        return fmt::format("{:02X}{:02X}{:02X}", pixel.r, pixel.g, pixel.b);
+    }
+
+    OffscreenRenderer offscreen;
+    Bitmap frame;
+};
+
+TEST_F(RendererTest, SpriteModes) {
+    const struct {
+        const char* fields;
+        Vec2 point;
+        std::string_view color;
+    } cases[] = {{R"("order": 0)", {-0.75f, 0.75f}, "FF0000"},
+                 {R"("flipX": true)", {0.75f, 0.75f}, "FF0000"},
+                 {R"("color": "#808080")", {0, 0}, "000080"},
+                 {R"("grey": true)", {0, 0}, "1C1C1C"},
+                 {R"("silhouette": true)", {0, 0}, "FFFFFF"},
+                 {R"("additive": true)", {0, 0}, "3F40FF"},
+                 {R"("Value": 0.5)", {-0.75f, -0.2f}, "0000FF"},
+                 {R"("Value": 0.5)", {-0.75f, 0.2f}, kBackground},
+                 {R"("size": [8, 8])", {-3.75f, 3.75f}, "FF0000"},
+                 {R"("size": [8, 8])", {-3.25f, 3.75f}, "0000FF"}};
+    for (const auto& [fields, point, color] : cases) {
+        LoadSceneText(fmt::format(R"([{{"name": "A", "SpriteRenderer": {{"sprite": "flag", {}}}}}])", fields));
+        Draw();
+        EXPECT_EQ(At(point), color) << fields;
+    }
+}
+
+TEST_F(RendererTest, SortsByLayerOrderDepthAndTreeWithGroupsAsOne) {
+    const std::pair<const char*, const char*> frontAndBack[] = {
+        {R"("SpriteRenderer": {"size": 1, "layer": "ui"})", R"("SpriteRenderer": {"size": 1, "color": "#000000", "order": 9})"},
+        {R"("position": [0, 0, 5], "SpriteRenderer": {"size": 1, "order": 1})", R"("SpriteRenderer": {"size": 1, "color": "#000000"})"},
+        {R"("position": [0, 0, -1], "SpriteRenderer": {"size": 1})", R"("SpriteRenderer": {"size": 1, "color": "#000000"})"},
+        {R"("SpriteRenderer": {"size": 1, "order": 1})", R"("SpriteRenderer": {"size": 1, "color": "#000000", "order": 9}, "SortingGroup": {})"}};
+    for (const auto& [front, back] : frontAndBack) {
+        LoadSceneText(fmt::format(R"([{{"name": "Front", {}}}, {{"name": "Back", {}}}])", front, back));
+        Draw();
+        EXPECT_EQ(At({0, 0}), "FFFFFF") << front;
+    }
+    for (int i = 0; i < 40; ++i) {
+        const Ref<SpriteRenderer> later = Add<SpriteRenderer>();
+        later->size = {9, 9};
+        later->color = i == 39 ? colors::kGreen : colors::kRed;
+    }
+    Draw();
+    EXPECT_EQ(At({3, 3}), "00FF00");
+}
+
+TEST_F(RendererTest, APuppetTurnsPartsAboutTheirJointsAndShowsOnlyItsSkins) {
+    WriteAsset("art/doll.svg", R"(<svg width="400" height="400" data-pivot="200 400">
+        <g id="hand" data-parent="arm" data-joint="300 200"><rect x="300" y="170" width="90" height="60" fill="#f00"/></g>
+        <g id="arm" data-joint="200 200"><rect x="200" y="170" width="100" height="60" fill="#00f"/></g>
+        <g data-bone="root" data-skin="boots"><rect y="300" width="400" height="100" fill="#0f0"/></g></svg>)");
+    const Ref<Puppet> doll = Add<Puppet>();
+    doll->SetFigure(Sprite::Named("doll"));
+    Draw();
+    EXPECT_EQ(At({1.5f, 2}), "FF0000");
+    EXPECT_EQ(At({0, 0.5f}), kBackground);
+
+    doll->SetSkins({"boots"});
+    doll->Pose()[doll->FindBone("arm")].angle = 90;
+    Draw();
+    EXPECT_EQ(At({1.5f, 2}), kBackground);
+    EXPECT_EQ(At({0, 3.5f}), "FF0000");
+    EXPECT_EQ(At({0, 0.5f}), "00FF00");
+}
+
+TEST_F(RendererTest, ATrailFollowsItsNodeAndRunsOut) {
+    const Ref<TrailRenderer> trail = Add<TrailRenderer>();
+    trail->width = 1;
+    for (int x = 0; x < 5; ++x) {
+        trail->node().SetPosition(Vec2(x, 0));
+        Step();
+    }
+    Draw();
+    EXPECT_EQ(At({1.5f, 0}), "FFFFFF");
+    Wait(trail->seconds + 0.1f);
+    Draw();
+    EXPECT_EQ(At({1.5f, 0}), kBackground);
+}
+
+TEST_F(RendererTest, ABurstStartsWhereTheEffectIsPlacedAfterBeingShown) {
+    LoadSceneText(R"([{"name": "Puff", "active": false, "ParticleEmitter": {"sprite": "flag", "burst": 5, "speed": 0}}])");
+    const Ref<ParticleEmitter> puff = Scenes::FindFirst<ParticleEmitter>();
+    puff->SetActive(true);
+    puff->node().SetPosition(Vec2(3, 3));
+    Step();
+    Draw();
+    EXPECT_EQ(puff->ParticleCount(), 5);
+    EXPECT_EQ(At({3, 3}), "0000FF");
+    Wait(1);
+    EXPECT_FALSE(puff->IsPlaying());
+}
+
+TEST_F(RendererTest, EveryModeSharesOneDrawCallAndDrawsTheSameTwice) {
+    Screen::SetSize({540, 960});
+    LoadScene("Sprites");
+    Wait(0.5f);
+    EXPECT_EQ(offscreen.CountDrawCalls(), 1);
+    Draw();
+    EXPECT_TRUE(frame.pixels == offscreen.Capture().pixels);
+}
+
+TEST_F(RendererTest, TheAtlasRasterisesAGrowingPictureAFewTimesAndForgetsAnOldScene) {
+    const std::unique_ptr<GraphicsDevice> device = CreateNullDevice();
+    Renderer renderer(*device);
+    const Ref<SpriteRenderer> flag = Add<SpriteRenderer>();
+    flag->sprite = Sprite::Named("flag");
+    for (int percent = 1; percent <= 115; ++percent) {
+        flag->node().SetLocalScale(static_cast<float>(percent) / 100);
+        renderer.Draw();
+    }
+    EXPECT_LE(renderer.atlas().ImageCount(), 8);
+
+    LoadSceneText("[]");
+    renderer.Draw();
+    EXPECT_EQ(renderer.atlas().PageCount(), 0);
+}
+
+TEST(WindowTest, AWindowOutsidePhoneProportionsGetsBars) {
+    EXPECT_EQ(FitPhoneScreen(540, 960), (PixelRect{0, 0, 540, 960}));
+    EXPECT_EQ(FitPhoneScreen(1920, 1000), (PixelRect{585, 0, 750, 1000}));
+    EXPECT_EQ(FitPhoneScreen(300, 1000), (PixelRect{0, 150, 300, 700}));
+}
+
+}  // namespace
+}  // namespace cog
