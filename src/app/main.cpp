@@ -1,6 +1,8 @@
 #include "engine/main_loop.h"
 
 int main() {
-    return cog::RunInWindow(
-        {.title = "Cogwarden", .folderName = "cogwarden", .firstScene = "Splash", .icon = "portraits/tin_soldier"});
+    return cog::RunInWindow({.title = "Cogwarden",
+                             .folderName = "cogwarden",
+                             .firstScene = "Splash",
+                             .icon = "portraits/tin_soldier"});
 }

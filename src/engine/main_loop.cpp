@@ -75,7 +75,8 @@ void Run(const AppInfo& app) {
                    .scene = app.firstScene,
                    .seed = std::random_device()(),
                    .screenSize = SizeOf(window)});
-    window.SetIcon(RasteriseSvg(Sprite::Named(app.icon).picture()->document.Compose(kIconPixels, kIconPixels)));
+    window.SetIcon(
+        RasteriseSvg(Sprite::Named(app.icon).picture()->document.Compose(kIconPixels, kIconPixels)));
     Renderer renderer(window.Device());
 
     for (FramePacer pacer; !Engine::IsQuitRequested();) {

@@ -40,7 +40,8 @@ SdlPtr<SDL_Surface> ViewAsSurface(const Bitmap& bitmap) {
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const SdlPtr<SDL_Surface> surface = ViewAsSurface(bitmap);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError("Cannot write " + file.string());
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        ThrowSdlError("Cannot write " + file.string());
 }
 
 }  // namespace cog

@@ -73,7 +73,9 @@ FontFace::FontFace(const std::filesystem::path& file) : state_(std::make_unique<
 
 FontFace::~FontFace() = default;
 
-bool FontFace::Has(char32_t character) const { return TTF_GlyphIsProvided32(state_->measuring.get(), character); }
+bool FontFace::Has(char32_t character) const {
+    return TTF_GlyphIsProvided32(state_->measuring.get(), character);
+}
 
 float FontFace::Advance(char32_t character) const {
     const auto measure = [&] { return ToFraction(BoxOf(state_->measuring.get(), character).advance); };

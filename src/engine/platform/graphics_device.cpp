@@ -9,7 +9,8 @@ namespace {
 struct HiddenSurface {
     /// Mesa's driver filters and is several times quicker; plain software is the last resort.
     SdlPtr<SDL_Renderer> OpenRenderer() {
-        if (video.Running()) window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        if (video.Running())
+            window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
         if (window) return CreateSdlRenderer(*window);
 
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
@@ -30,8 +31,10 @@ public:
     void BeginFrame(int width, int height, Pixel background) override {
         const PixelRect area{0, 0, width, height};
         if (area != targetArea_) {
-            target_.reset(SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-            if (!target_ || SDL_SetRenderTarget(Handle(), target_.get()) != 0) ThrowSdlError("Cannot draw off screen");
+            target_.reset(
+                SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+            if (!target_ || SDL_SetRenderTarget(Handle(), target_.get()) != 0)
+                ThrowSdlError("Cannot draw off screen");
             targetArea_ = area;
         }
         BeginArea(area, background, background);

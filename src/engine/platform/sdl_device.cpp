@@ -15,7 +15,9 @@ SDL_Rect ToSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height
 
 Pixel ToStraight(Pixel pixel) {
     if (pixel.a == 0) return pixel;
-    const auto channel = [&](int value) { return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a)); };
+    const auto channel = [&](int value) {
+        return static_cast<std::uint8_t>(std::min(255, value * 255 / pixel.a));
+    };
     return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
 }
 
@@ -54,7 +56,8 @@ void SdlDevice::Upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     std::vector<Pixel> straight;
     if (straightAlpha_) std::ranges::transform(bitmap.pixels, std::back_inserter(straight), ToStraight);
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(textures_[texture].get(), &area, straightAlpha_ ? straight.data() : bitmap.pixels.data(),
+    SDL_UpdateTexture(textures_[texture].get(), &area,
+                      straightAlpha_ ? straight.data() : bitmap.pixels.data(),
                       bitmap.width * static_cast<int>(sizeof(Pixel)));
 }
 

@@ -112,8 +112,7 @@ struct Window::State {
                 if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
                 return At(event.button.state == SDL_PRESSED ? Kind::TouchDown : Kind::TouchUp, event.button.x,
                           event.button.y);
-            case SDL_MOUSEMOTION:
-                return At(Kind::TouchMove, event.motion.x, event.motion.y);
+            case SDL_MOUSEMOTION: return At(Kind::TouchMove, event.motion.x, event.motion.y);
             case SDL_MOUSEWHEEL: {
                 WindowEvent wheel = At(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY);
                 wheel.wheel = event.wheel.preciseY;

@@ -24,7 +24,8 @@ struct Cuts {
     std::array<float, 4> fraction;
 };
 
-Cuts CutAxis(float from, float to, float firstBorder, float lastBorder, float pictureLength, float borderScale) {
+Cuts CutAxis(float from, float to, float firstBorder, float lastBorder, float pictureLength,
+             float borderScale) {
     return {{from, from + firstBorder * borderScale, to - lastBorder * borderScale, to},
             {0, firstBorder / pictureLength, 1 - lastBorder / pictureLength, 1}};
 }
@@ -60,7 +61,8 @@ void DrawList::Submit(GraphicsDevice& device) const {
         const bool last = i + 1 == batches_.size();
         const std::size_t vertexEnd = last ? vertices_.size() : batches_[i + 1].firstVertex;
         const std::size_t indexEnd = last ? indices_.size() : batches_[i + 1].firstIndex;
-        device.Draw(batch.texture, batch.clip, std::span(vertices_).first(vertexEnd).subspan(batch.firstVertex),
+        device.Draw(batch.texture, batch.clip,
+                    std::span(vertices_).first(vertexEnd).subspan(batch.firstVertex),
                     std::span(indices_).first(indexEnd).subspan(batch.firstIndex));
     }
 }
@@ -130,7 +132,8 @@ void DrawList::DrawSliced(Sprite sprite, const Affine& place, const Rect& rect, 
 void DrawList::DrawFan(Sprite sprite, const Affine& place, const Rect& rect, const Paint& paint,
                        std::span<const SpriteCorner> corners) {
     if (corners.size() < 3 || paint.color.a <= 0 || !IsVisible(place, rect)) return;
-    const AtlasImage& image = ImageOf(sprite, paint, sprite ? ScreenScale(place, rect.Size() / sprite.Size()) : 0);
+    const AtlasImage& image =
+        ImageOf(sprite, paint, sprite ? ScreenScale(place, rect.Size() / sprite.Size()) : 0);
     const Affine toScreen = worldToScreen_ * place;
     const Pixel color = Blend(paint.color, paint.additive);
     const int first = UseTexture(image.slot.texture);
@@ -159,7 +162,8 @@ void DrawList::DrawRibbon(Sprite sprite, std::span<const RibbonPoint> points, bo
     for (std::size_t i = 0; i < points.size(); ++i) {
         const RibbonPoint& point = points[i];
         const Vec2 side = RibbonSide(points, i) * (point.width / 2);
-        const float along = sprite ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : kSolid.min.x;
+        const float along =
+            sprite ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : kSolid.min.x;
         const Pixel color = Blend(point.color, additive);
         AddVertex(image, worldToScreen_.Apply(point.position - side), {along, 0}, color);
         AddVertex(image, worldToScreen_.Apply(point.position + side), {along, 1}, color);
@@ -178,7 +182,8 @@ void DrawList::DrawText(const TextLayout& text, const Affine& place, Color color
     const Affine toScreen = worldToScreen_ * place;
     const float fontPixels = ScreenScale(place, Vec2(text.FontSize()));
     // The outline lies under the letters and shows through as they fade, so it fades sooner.
-    const Color outlineColor = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * opacity);
+    const Color outlineColor =
+        style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * opacity);
     if (style.shadow > 0) {
         const Affine dropped = toScreen * Affine{.origin = {0, -style.shadow * text.FontSize()}};
         AddGlyphs(text, dropped, fontPixels, {style.outline, outlineColor, false});
@@ -187,7 +192,8 @@ void DrawList::DrawText(const TextLayout& text, const Affine& place, Color color
     AddGlyphs(text, toScreen, fontPixels, {0, color, true});
 }
 
-void DrawList::AddGlyphs(const TextLayout& text, const Affine& toScreen, float fontPixels, const GlyphPass& pass) {
+void DrawList::AddGlyphs(const TextLayout& text, const Affine& toScreen, float fontPixels,
+                         const GlyphPass& pass) {
     const Pixel plain = Blend(pass.color);
     const float size = text.FontSize();
     for (const TextGlyph& glyph : text.Glyphs()) {
@@ -205,8 +211,8 @@ void DrawList::AddGlyphs(const TextLayout& text, const Affine& toScreen, float f
 // With premultiplied colours, light is a colour without alpha, so it shares a batch with everything else.
 Pixel DrawList::Blend(Color color, bool additive) const {
     const float alpha = Clamp01(color.a * opacity);
-    return {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha), ToByte(Clamp01(color.b) * alpha),
-            ToByte(additive ? 0 : alpha)};
+    return {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
+            ToByte(Clamp01(color.b) * alpha), ToByte(additive ? 0 : alpha)};
 }
 
 const AtlasImage& DrawList::ImageOf(Sprite sprite, const Paint& paint, float scale) {
@@ -223,10 +229,13 @@ int DrawList::UseTexture(TextureId texture) {
 
 void DrawList::AddVertex(const AtlasImage& image, Vec2 onScreen, Vec2 uv, Pixel color) {
     const TextureSlot& slot = image.slot;
-    vertices_.push_back({onScreen.x, onScreen.y, color, Lerp(slot.left, slot.right, uv.x), Lerp(slot.bottom, slot.top, uv.y)});
+    vertices_.push_back({onScreen.x, onScreen.y, color, Lerp(slot.left, slot.right, uv.x),
+                         Lerp(slot.bottom, slot.top, uv.y)});
 }
 
-void DrawList::AddQuadIndices(int a, int b, int c, int d) { indices_.insert(indices_.end(), {a, b, c, a, c, d}); }
+void DrawList::AddQuadIndices(int a, int b, int c, int d) {
+    indices_.insert(indices_.end(), {a, b, c, a, c, d});
+}
 
 void DrawList::AddQuad(const AtlasImage& image, const Affine& toScreen, const Rect& rect, const Rect& part,
                        Pixel color) {

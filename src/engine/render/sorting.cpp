@@ -20,7 +20,8 @@ struct Entry {
     Drawable* drawable;
 
     bool operator<(const Entry& other) const {
-        return std::tie(layer, order, other.depth, sequence) < std::tie(other.layer, other.order, depth, other.sequence);
+        return std::tie(layer, order, other.depth, sequence) <
+               std::tie(other.layer, other.order, depth, other.sequence);
     }
 };
 
@@ -37,7 +38,8 @@ void Collect(const Node& node, const SortingGroup* group) {
         if (drawable->IsEnabled()) {
             const Vec3 position = node.Position();
             const float depth = group && group->sortByY ? position.y : position.z;
-            entries.push_back({drawable->layer, drawable->order, std::isnan(depth) ? 0 : depth, entries.size(), drawable});
+            entries.push_back(
+                {drawable->layer, drawable->order, std::isnan(depth) ? 0 : depth, entries.size(), drawable});
         }
         if (drawsChildren) return;
     }

@@ -61,7 +61,8 @@ void TextLayout::ReadGlyphs() {
         glyph.advance = glyph.IsBlank() ? kBlankWidth : font.Advance(glyph.character);
         if (!glyphs_.empty()) glyph.kerning = font.Kerning(glyphs_.back().character, glyph.character);
         glyph.linkLength = reader.Link().size();
-        if (glyph.linkLength > 0) glyph.linkStart = static_cast<std::size_t>(reader.Link().data() - text_.data());
+        if (glyph.linkLength > 0)
+            glyph.linkStart = static_cast<std::size_t>(reader.Link().data() - text_.data());
         glyphs_.push_back(glyph);
     }
 }
@@ -101,16 +102,20 @@ float TextLayout::Width() const {
 bool TextLayout::Fits() const {
     if (lines_.empty()) return true;
     // The space above the first line and below the last is empty, and may lie outside the box.
-    const float height = (static_cast<float>(LineCount() - 1) * kLineHeight * style_.lineSpacing + 1) * fontSize_;
+    const float height =
+        (static_cast<float>(LineCount() - 1) * kLineHeight * style_.lineSpacing + 1) * fontSize_;
     const Vec2 room = box_.Size();
     return (room.x <= 0 || Width() <= room.x + kTolerance) && (room.y <= 0 || height <= room.y + kTolerance);
 }
 
 void TextLayout::PlaceGlyphs() {
     const float pitch = kLineHeight * style_.lineSpacing * fontSize_;
-    const float height = lines_.empty() ? 0 : static_cast<float>(LineCount() - 1) * pitch + kLineHeight * fontSize_;
+    const float height =
+        lines_.empty() ? 0 : static_cast<float>(LineCount() - 1) * pitch + kLineHeight * fontSize_;
     const float top = box_.max.y - (box_.Size().y - height) * ShareBefore(style_.valign);
-    const auto leftOf = [&](float width) { return box_.min.x + (box_.Size().x - width) * ShareBefore(style_.align); };
+    const auto leftOf = [&](float width) {
+        return box_.min.x + (box_.Size().x - width) * ShareBefore(style_.align);
+    };
     bounds_ = {{leftOf(Width()), top - height}, {leftOf(Width()) + Width(), top}};
 
     float baseline = top - kBaseline * fontSize_;
@@ -129,7 +134,8 @@ std::string TextLayout::LinkAt(Vec2 point) const {
         for (const TextGlyph& glyph : Glyphs().first(line.end).subspan(line.begin)) {
             const Rect cell{glyph.pen + Vec2(-std::abs(glyph.kerning), kBaseline - kLineHeight) * fontSize_,
                             glyph.pen + Vec2(glyph.advance, kBaseline) * fontSize_};
-            if (glyph.linkLength > 0 && cell.Contains(point)) return text_.substr(glyph.linkStart, glyph.linkLength);
+            if (glyph.linkLength > 0 && cell.Contains(point))
+                return text_.substr(glyph.linkStart, glyph.linkLength);
         }
     }
     return {};

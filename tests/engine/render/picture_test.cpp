@@ -19,10 +19,11 @@ TEST_F(PictureTest, ReadsSizePivotAndBorders) {
 
 TEST_F(PictureTest, AMalformedFileIsAnErrorThatNamesIt) {
     const std::string open = R"(<svg width="9" height="9">)";
-    for (const std::string& svg : {std::string(), std::string("<svg></svg>"), open + "<g>", open + "<g></a></svg>",
-                                   open + "<g><text>a</text></g></svg>", open + R"(<g data-joint="1"/></svg>)",
-                                   open + R"(<g id="a" data-parent="b"/></svg>)",
-                                   open + R"(<g id="a" data-parent="b"/><g id="b" data-parent="a"/></svg>)"}) {
+    for (const std::string& svg :
+         {std::string(), std::string("<svg></svg>"), open + "<g>", open + "<g></a></svg>",
+          open + "<g><text>a</text></g></svg>", open + R"(<g data-joint="1"/></svg>)",
+          open + R"(<g id="a" data-parent="b"/></svg>)",
+          open + R"(<g id="a" data-parent="b"/><g id="b" data-parent="a"/></svg>)"}) {
         WriteAsset("art/broken.svg", svg);
         try {
             Sprite::Named("broken");

@@ -42,18 +42,15 @@ TEST_F(RendererTest, SpriteModes) {
         const char* fields;
         Vec2 point;
         std::string_view color;
-    } cases[] = {{R"("order": 0)", {-0.75f, 0.75f}, "FF0000"},
-                 {R"("flipX": true)", {0.75f, 0.75f}, "FF0000"},
-                 {R"("color": "#808080")", {0, 0}, "000080"},
-                 {R"("grey": true)", {0, 0}, "1C1C1C"},
-                 {R"("silhouette": true)", {0, 0}, "FFFFFF"},
-                 {R"("additive": true)", {0, 0}, "3F40FF"},
-                 {R"("Value": 0.5)", {-0.75f, -0.2f}, "0000FF"},
-                 {R"("Value": 0.5)", {-0.75f, 0.2f}, kBackground},
-                 {R"("size": [8, 8])", {-3.75f, 3.75f}, "FF0000"},
-                 {R"("size": [8, 8])", {-3.25f, 3.75f}, "0000FF"}};
+    } cases[] = {
+        {R"("order": 0)", {-0.75f, 0.75f}, "FF0000"},     {R"("flipX": true)", {0.75f, 0.75f}, "FF0000"},
+        {R"("color": "#808080")", {0, 0}, "000080"},      {R"("grey": true)", {0, 0}, "1C1C1C"},
+        {R"("silhouette": true)", {0, 0}, "FFFFFF"},      {R"("additive": true)", {0, 0}, "3F40FF"},
+        {R"("Value": 0.5)", {-0.75f, -0.2f}, "0000FF"},   {R"("Value": 0.5)", {-0.75f, 0.2f}, kBackground},
+        {R"("size": [8, 8])", {-3.75f, 3.75f}, "FF0000"}, {R"("size": [8, 8])", {-3.25f, 3.75f}, "0000FF"}};
     for (const auto& [fields, point, color] : cases) {
-        LoadSceneText(fmt::format(R"([{{"name": "A", "SpriteRenderer": {{"sprite": "flag", {}}}}}])", fields));
+        LoadSceneText(
+            fmt::format(R"([{{"name": "A", "SpriteRenderer": {{"sprite": "flag", {}}}}}])", fields));
         Draw();
         EXPECT_EQ(At(point), color) << fields;
     }
@@ -61,10 +58,14 @@ TEST_F(RendererTest, SpriteModes) {
 
 TEST_F(RendererTest, SortsByLayerOrderDepthAndTreeWithGroupsAsOne) {
     const std::pair<const char*, const char*> frontAndBack[] = {
-        {R"("SpriteRenderer": {"size": 1, "layer": "ui"})", R"("SpriteRenderer": {"size": 1, "color": "#000000", "order": 9})"},
-        {R"("position": [0, 0, 5], "SpriteRenderer": {"size": 1, "order": 1})", R"("SpriteRenderer": {"size": 1, "color": "#000000"})"},
-        {R"("position": [0, 0, -1], "SpriteRenderer": {"size": 1})", R"("SpriteRenderer": {"size": 1, "color": "#000000"})"},
-        {R"("SpriteRenderer": {"size": 1, "order": 1})", R"("SpriteRenderer": {"size": 1, "color": "#000000", "order": 9}, "SortingGroup": {})"}};
+        {R"("SpriteRenderer": {"size": 1, "layer": "ui"})",
+         R"("SpriteRenderer": {"size": 1, "color": "#000000", "order": 9})"},
+        {R"("position": [0, 0, 5], "SpriteRenderer": {"size": 1, "order": 1})",
+         R"("SpriteRenderer": {"size": 1, "color": "#000000"})"},
+        {R"("position": [0, 0, -1], "SpriteRenderer": {"size": 1})",
+         R"("SpriteRenderer": {"size": 1, "color": "#000000"})"},
+        {R"("SpriteRenderer": {"size": 1, "order": 1})",
+         R"("SpriteRenderer": {"size": 1, "color": "#000000", "order": 9}, "SortingGroup": {})"}};
     for (const auto& [front, back] : frontAndBack) {
         LoadSceneText(fmt::format(R"([{{"name": "Front", {}}}, {{"name": "Back", {}}}])", front, back));
         Draw();
@@ -113,7 +114,8 @@ TEST_F(RendererTest, ATrailFollowsItsNodeAndRunsOut) {
 }
 
 TEST_F(RendererTest, ABurstStartsWhereTheEffectIsPlacedAfterBeingShown) {
-    LoadSceneText(R"([{"name": "Puff", "active": false, "ParticleEmitter": {"sprite": "flag", "burst": 5, "speed": 0}}])");
+    LoadSceneText(
+        R"([{"name": "Puff", "active": false, "ParticleEmitter": {"sprite": "flag", "burst": 5, "speed": 0}}])");
     const Ref<ParticleEmitter> puff = Scenes::FindFirst<ParticleEmitter>();
     puff->SetActive(true);
     puff->node().SetPosition(Vec2(3, 3));

@@ -110,14 +110,16 @@ const AtlasImage* Atlas::FindNear(std::uint64_t source, float wantedStep) {
 }
 
 const AtlasImage& Atlas::Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight) {
-    const AtlasImage image = bitmap.pixels.empty() ? AtlasImage{} : AtlasImage{pages_.Add(bitmap), topLeft, bottomRight};
+    const AtlasImage image =
+        bitmap.pixels.empty() ? AtlasImage{} : AtlasImage{pages_.Add(bitmap), topLeft, bottomRight};
     return (entries_[key] = {image, bitmap.width * bitmap.height, frame_}).image;
 }
 
 const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureVariant variant, float scale) {
     const Vec2 size = document.Size();
     const bool refine = baseScale_ < kCoarseBaseScale && size.x * size.y <= kLargestRefinedArea;
-    const float wantedStep = StepOf(scale / baseScale_, kSmallestPictureStep, kLargestPictureStep) + (refine ? 1 : 0);
+    const float wantedStep =
+        StepOf(scale / baseScale_, kSmallestPictureStep, kLargestPictureStep) + (refine ? 1 : 0);
     const std::uint64_t source = SourceKey(document.Id(), part, static_cast<std::uint64_t>(variant));
     if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
 
@@ -158,7 +160,8 @@ const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPix
     Bitmap bitmap = Cropped(glyph.bitmap, area);
     if (radius > 0) bitmap = Dilated(bitmap, radius);
     const Vec2 pen(glyph.penX, glyph.baselineY);
-    return Add(Key(source, step), bitmap, (TopLeft(area) - pen) / rasterPixels, (BottomRight(area) - pen) / rasterPixels);
+    return Add(Key(source, step), bitmap, (TopLeft(area) - pen) / rasterPixels,
+               (BottomRight(area) - pen) / rasterPixels);
 }
 
 const AtlasImage& Atlas::White() {

@@ -108,7 +108,8 @@ Bitmap Dilated(const Bitmap& shape, float radius) {
     for (int y = 0; y < shape.height; ++y) {
         const Pixel* row = shape.Row(y);
         for (int x = 0; x < shape.width; ++x) {
-            if (row[x].a != 0 && !IsInterior(shape, x, y)) StampDisc(grown, x, y, row[x].a, depths.data(), reach);
+            if (row[x].a != 0 && !IsInterior(shape, x, y))
+                StampDisc(grown, x, y, row[x].a, depths.data(), reach);
         }
     }
     MakeSilhouette(grown);

@@ -14,7 +14,8 @@ namespace {
 using std::string_view;
 
 constexpr string_view kBlanks = " \t\r\n";
-constexpr std::array<string_view, 7> kUnsupported{"use", "text", "clipPath", "mask", "filter", "style", "image"};
+constexpr std::array<string_view, 7> kUnsupported{"use",    "text",  "clipPath", "mask",
+                                                  "filter", "style", "image"};
 constexpr std::array<string_view, 3> kDefinitions{"defs", "linearGradient", "radialGradient"};
 constexpr std::array<string_view, 4> kSizeAttributes{"width", "height", "viewBox", "preserveAspectRatio"};
 
@@ -76,7 +77,8 @@ void ForEachAttribute(const Tag& tag, Visit visit) {
         rest.remove_prefix(begin);
         const std::size_t open = rest.find_first_of("\"'");
         const std::size_t close = open == string_view::npos ? open : rest.find(rest[open], open + 1);
-        if (close == string_view::npos) throw std::runtime_error(fmt::format("<{}> has a broken attribute", tag.name));
+        if (close == string_view::npos)
+            throw std::runtime_error(fmt::format("<{}> has a broken attribute", tag.name));
         visit(rest.substr(0, rest.find_first_of("= ")), rest.substr(open + 1, close - open - 1));
         rest.remove_prefix(close + 1);
     }
@@ -100,7 +102,8 @@ std::optional<std::array<float, Count>> Numbers(const Tag& tag, string_view name
     for (float& number : numbers) {
         while (next != end && (*next == ' ' || *next == ',')) ++next;
         const auto result = std::from_chars(next, end, number);
-        if (result.ec != std::errc{}) throw std::runtime_error(fmt::format("{} needs {} number(s)", name, Count));
+        if (result.ec != std::errc{})
+            throw std::runtime_error(fmt::format("{} needs {} number(s)", name, Count));
         next = result.ptr;
     }
     return numbers;
@@ -160,8 +163,8 @@ SvgDocument::SvgDocument(const std::string& text) : id_(NextId()) {
 }
 
 std::string SvgDocument::Open(int width, int height) const {
-    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{}>{})", width, height,
-                       viewBox_, inheritedAttributes_, definitions_);
+    return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{}>{})", width,
+                       height, viewBox_, inheritedAttributes_, definitions_);
 }
 
 std::string SvgDocument::Compose(int width, int height) const {

@@ -15,11 +15,13 @@ constexpr std::size_t kUsualMarks = 32;
 
 void Ribbon::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    fields("sprite", sprite)("width", width)("endWidth", endWidth)("endColor", endColor)("additive", additive);
+    fields("sprite", sprite)("width", width)("endWidth", endWidth)("endColor", endColor)("additive",
+                                                                                         additive);
 }
 
 RibbonPoint Ribbon::PointAt(Vec2 position, float along) const {
-    return {position, Lerp(width, endWidth.value_or(width), along), Lerp(color, endColor.value_or(color), along)};
+    return {position, Lerp(width, endWidth.value_or(width), along),
+            Lerp(color, endColor.value_or(color), along)};
 }
 
 std::vector<RibbonPoint>& Ribbon::Scratch() {
@@ -56,7 +58,8 @@ void LineRenderer::DrawTiles(DrawList& list, std::span<const RibbonPoint> ribbon
             const Rect rect{{std::max(start, 0.f), -width / 2}, {std::min(start + tile, length), width / 2}};
             const Rect part{{(rect.min.x - start) / tile, 0}, {(rect.max.x - start) / tile, 1}};
             const Color tint = Lerp(from.color, ribbon[i].color, rect.Center().x / length);
-            if (!rect.IsEmpty()) list.DrawSprite(sprite, place, rect, {.color = tint, .additive = additive}, part);
+            if (!rect.IsEmpty())
+                list.DrawSprite(sprite, place, rect, {.color = tint, .additive = additive}, part);
         }
         phase = Repeat(phase + length, tile);
     }

@@ -99,7 +99,8 @@ void ParticleEmitter::Draw(DrawList& list) {
     Affine space = node().World();
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;
-        const Color tint = endColor ? Lerp(color, *endColor, life) : color.WithAlpha(color.a * Clamp01(2 - 2 * life));
+        const Color tint =
+            endColor ? Lerp(color, *endColor, life) : color.WithAlpha(color.a * Clamp01(2 - 2 * life));
         const float angle = alignToMotion ? AngleOf(particle.velocity) : particle.angle;
         const Vec2 size(particle.scale * Lerp(1.f, endScale, life));
         if (!followNode) space.origin = particle.birthplace;

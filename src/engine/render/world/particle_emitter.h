@@ -1,5 +1,5 @@
-/// Small pictures thrown from the node in a burst, a stream or both, in engine time. Lengths are in the node's
-/// units, and a pair of numbers is a range to draw from.
+/// Small pictures thrown from the node in a burst, a stream or both, in engine time. Lengths are in the
+/// node's units, and a pair of numbers is a range to draw from.
 #pragma once
 
 #include "engine/base/random.h"

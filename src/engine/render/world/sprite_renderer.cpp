@@ -12,7 +12,9 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields("grey", grey)("additive", additive)("silhouette", silhouette);
 }
 
-Affine SpriteRenderer::Place() const { return node().World() * Affine{{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}}; }
+Affine SpriteRenderer::Place() const {
+    return node().World() * Affine{{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}};
+}
 
 Rect SpriteRenderer::LocalRect(float pixelSize) const {
     return sprite.RectOfSize(size == Vec2{} ? sprite.Size() * pixelSize : size);

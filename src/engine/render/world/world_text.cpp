@@ -17,7 +17,9 @@ const TextLayout& WorldText::Layout() {
     return layout_;
 }
 
-Affine WorldText::Place(float pixelSize) const { return node().World() * Affine{{pixelSize, 0}, {0, pixelSize}}; }
+Affine WorldText::Place(float pixelSize) const {
+    return node().World() * Affine{{pixelSize, 0}, {0, pixelSize}};
+}
 
 Rect WorldText::Bounds() { return Place(1 / kPixelsPerUnit).Bounds(Layout().Bounds()); }
 
