@@ -47,7 +47,7 @@ TEST_F(RendererTest, SpriteModes) {
         {R"("color": "#808080")", {0, 0}, "000080"},      {R"("grey": true)", {0, 0}, "1C1C1C"},
         {R"("silhouette": true)", {0, 0}, "FFFFFF"},      {R"("additive": true)", {0, 0}, "3F40FF"},
         {R"("Value": 0.5)", {-0.75f, -0.2f}, "0000FF"},   {R"("Value": 0.5)", {-0.75f, 0.2f}, kBackground},
-        {R"("size": [8, 8])", {-3.75f, 3.75f}, "FF0000"}, {R"("size": [8, 8])", {-3.25f, 3.75f}, "0000FF"}};
+        {R"("size": [8, 8])", {-3.75f, 3.75f}, "FF0000"}, {R"("size": [8, 8])", {-2.75f, 3.75f}, "0000FF"}};
     for (const auto& [fields, point, color] : cases) {
         LoadSceneText(
             fmt::format(R"([{{"name": "A", "SpriteRenderer": {{"sprite": "flag", {}}}}}])", fields));
