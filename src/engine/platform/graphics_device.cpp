@@ -5,11 +5,17 @@
 namespace cog {
 namespace {
 
+/// Stays loaded for the rest of the process: Mesa is slow to start, and leaks when it is unloaded.
+bool HasOffscreenDriver() {
+    static const bool loaded = SDL_VideoInit("offscreen") == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    return loaded;
+}
+
 /// A base class, so that it is built before the renderer and outlives it.
 struct HiddenSurface {
     /// Mesa's driver filters and is several times quicker; plain software is the last resort.
     SdlPtr<SDL_Renderer> OpenRenderer() {
-        if (video.Running())
+        if (HasOffscreenDriver())
             window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
         if (window) return CreateSdlRenderer(*window);
 
@@ -19,7 +25,6 @@ struct HiddenSurface {
         return renderer;
     }
 
-    SdlVideo video{"offscreen"};
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Surface> surface;
 };

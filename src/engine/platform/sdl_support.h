@@ -25,27 +25,6 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// Keeps SDL's video side running for as long as it lives.
-class SdlVideo {
-public:
-    /// A null driver lets SDL choose.
-    explicit SdlVideo(const char* driver) {
-        if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-        running_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    }
-    ~SdlVideo() {
-        if (running_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    SdlVideo(const SdlVideo&) = delete;
-    SdlVideo& operator=(const SdlVideo&) = delete;
-
-    bool Running() const { return running_; }
-
-private:
-    bool running_ = false;
-};
-
 /// Copies a surface with straight alpha.
 Bitmap ToBitmap(SDL_Surface& surface);
 

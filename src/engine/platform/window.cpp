@@ -17,9 +17,20 @@ constexpr int kSmallestHeight = 320;
 /// Leaves room for the title bar.
 constexpr int kPercentOfDesktop = 92;
 
+/// Keeps SDL's video side running for as long as it lives.
+struct SdlVideo {
+    SdlVideo() = default;
+    SdlVideo(const SdlVideo&) = delete;
+    ~SdlVideo() {
+        if (running) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    const bool running = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+};
+
 /// With no display SDL quietly picks a driver that shows nothing.
 bool HasDisplay(const SdlVideo& video) {
-    if (!video.Running()) return false;
+    if (!video.running) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool invisible = driver == "offscreen" || driver == "dummy";
     return !invisible || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
@@ -113,11 +124,7 @@ struct Window::State {
                 return At(event.button.state == SDL_PRESSED ? Kind::TouchDown : Kind::TouchUp, event.button.x,
                           event.button.y);
             case SDL_MOUSEMOTION: return At(Kind::TouchMove, event.motion.x, event.motion.y);
-            case SDL_MOUSEWHEEL: {
-                WindowEvent wheel = At(Kind::Wheel, event.wheel.mouseX, event.wheel.mouseY);
-                wheel.wheel = event.wheel.preciseY;
-                return wheel;
-            }
+            case SDL_MOUSEWHEEL: return WindowEvent{.kind = Kind::Wheel, .wheel = event.wheel.preciseY};
             case SDL_KEYDOWN:
                 if (event.key.repeat && event.key.keysym.sym != SDLK_BACKSPACE) return std::nullopt;
                 return TranslateKey(Kind::KeyDown, event.key.keysym.sym);
@@ -131,7 +138,7 @@ struct Window::State {
         }
     }
 
-    SdlVideo video{nullptr};
+    SdlVideo video;
     SdlPtr<SDL_Window> window;
     WindowDevice device;
 };

@@ -13,7 +13,7 @@ struct WindowEvent {
     enum class Kind { TouchDown, TouchMove, TouchUp, Wheel, KeyDown, KeyUp, Text, Minimised, Restored, Quit };
 
     Kind kind = Kind::Quit;
-    /// Touches and the wheel: pixels from the top left of the window's `Screen`.
+    /// Of a touch: pixels from the top left of the window's `Screen`.
     float x = 0, y = 0;
     /// Notches, positive away from the player.
     float wheel = 0;

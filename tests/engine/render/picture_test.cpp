@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include "engine/assets/assets.h"
+#include "engine/render/atlas/bitmap_filters.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
 
@@ -31,6 +33,15 @@ TEST_F(PictureTest, AMalformedFileIsAnErrorThatNamesIt) {
         } catch (const DataError& error) {
             EXPECT_NE(std::string(error.what()).find("art/broken.svg"), std::string::npos) << error.what();
         }
+    }
+}
+
+TEST_F(PictureTest, EveryShippedPictureLoadsAndShowsSomething) {
+    const std::vector<std::string> names = Assets::List("art", ".svg");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        const SvgDocument& document = Sprite::Named(name).picture()->document;
+        EXPECT_FALSE(VisibleBounds(RasteriseSvg(document.Compose(48, 48))).Empty()) << name;
     }
 }
 

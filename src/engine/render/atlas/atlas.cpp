@@ -26,6 +26,9 @@ constexpr float kCoarseBaseScale = 0.75f;
 constexpr float kCoarseGlyphPixels = 40;
 constexpr float kLargestRefinedArea = 400 * 400;
 
+/// An effect that swells is stretched beyond this many unscaled pixels, as a larger raster would stall a
+/// frame.
+constexpr float kLongestEnlargedSide = 1100;
 constexpr float kLongestSide = 4096;
 constexpr int kPageHeight = 2048;
 constexpr int kMostPages = 3;
@@ -118,13 +121,15 @@ const AtlasImage& Atlas::Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLe
 const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureVariant variant, float scale) {
     const Vec2 size = document.Size();
     const bool refine = baseScale_ < kCoarseBaseScale && size.x * size.y <= kLargestRefinedArea;
-    const float wantedStep =
-        StepOf(scale / baseScale_, kSmallestPictureStep, kLargestPictureStep) + (refine ? 1 : 0);
+    const float longestSide = std::max(size.x, size.y);
+    const auto largestStep =
+        static_cast<int>(StepOf(kLongestEnlargedSide / longestSide, 1, kLargestPictureStep));
+    const float wantedStep = StepOf(scale / baseScale_, kSmallestPictureStep, largestStep) + (refine ? 1 : 0);
     const std::uint64_t source = SourceKey(document.Id(), part, static_cast<std::uint64_t>(variant));
     if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
 
     const int step = RoundStep(wantedStep);
-    const float rasterScale = std::min(baseScale_ * FactorOf(step), kLongestSide / std::max(size.x, size.y));
+    const float rasterScale = std::min(baseScale_ * FactorOf(step), kLongestSide / longestSide);
     const int width = WholePixels(size.x * rasterScale);
     const int height = WholePixels(size.y * rasterScale);
     const bool whole = part == kWholePicture;
