@@ -35,6 +35,7 @@ void DataBuild::OnCreate() {
 void DataBuild::Init() {
     try {
         LoadTables();
+        sOSprite = Assets::Load<SOSprite>("catalogues/sprites.json");
         sODataCharacter = Assets::Load<SODataCharacter>("catalogues/hero_skins.json");
     } catch (const DataError& error) {
         Engine::Abort(error.what());
