@@ -71,16 +71,21 @@ TEST_F(SharedRules, AChestStoresItsPieceAndKeepsTheOddsOfTheTenth) {
 
 TEST_F(SharedRules, GearSortsByTypeThenRarityAndKeepsTheOrderOfEquals) {
     std::vector<int> order;
-    for (const auto& piece : SortGear({DataGearPiece(81), DataGearPiece(7), DataGearPiece(2), DataGearPiece(11)}))
+    for (const auto& piece :
+         SortGear({DataGearPiece(81), DataGearPiece(7), DataGearPiece(2), DataGearPiece(11)}))
         order.push_back(piece.idGearDef);
     EXPECT_THAT(order, ElementsAre(11, 7, 2, 81));
 }
 
 TEST_F(SharedRules, ASlotIsTurnedAwayFromUnitsOnTheBoard) {
     SaveGame::dataCharacterGroup.listLevelUnit = {1, 1, 1, 0};
-    const std::tuple<std::string, std::vector<int>, std::string> cases[] = {
-        {"2_3_0_1", {1, 3}, "2_2_0_1"}, {"2_3_0_0", {1, 2}, "2_3_0_0"}, {"2_1_0_0", {1, 2, 3}, "1_1_0_0"},
-        {"3_5_0_0", {5}, "3_6_0_0"}, {"3_5_0_1", {5, 6}, "1_1_0_0"}, {"4_1_1_0", {1}, "4_1_1_0"}, {"", {1}, ""}};
+    const std::tuple<std::string, std::vector<int>, std::string> cases[] = {{"2_3_0_1", {1, 3}, "2_2_0_1"},
+                                                                            {"2_3_0_0", {1, 2}, "2_3_0_0"},
+                                                                            {"2_1_0_0", {1, 2, 3}, "1_1_0_0"},
+                                                                            {"3_5_0_0", {5}, "3_6_0_0"},
+                                                                            {"3_5_0_1", {5, 6}, "1_1_0_0"},
+                                                                            {"4_1_1_0", {1}, "4_1_1_0"},
+                                                                            {"", {1}, ""}};
     for (const auto& [slot, board, expected] : cases) EXPECT_EQ(ValidateUnitSpawnSlot(slot, board), expected);
 }
 
@@ -93,7 +98,8 @@ TEST_F(SharedRules, AnOfferThatCopiesABoardItemTakesAllOfItsFigures) {
         ++timesOffered[offer.id];
         if (offer.id == 9) continue;
         const StatWeapon& row = Tables().GetItemGear(offer.id, 1);
-        ASSERT_EQ(std::tuple(offer.level, offer.price, offer.baseFill, offer.itemRadius), std::tuple(1, row.PriceItem, row.BaseFill, row.Radius));
+        ASSERT_EQ(std::tuple(offer.level, offer.price, offer.baseFill, offer.itemRadius),
+                  std::tuple(1, row.PriceItem, row.BaseFill, row.Radius));
     }
     EXPECT_NEAR(timesOffered[2], 1500, 100);
     EXPECT_NEAR(timesOffered[5], 495, 70);
@@ -106,7 +112,8 @@ TEST_F(SharedRules, SeveralAdMarksBecomeOneOnTheFirstOfTheDearestOffers) {
         for (const Offer& offer : offers) marks += offer.isAdItem ? 'x' : '-';
         return marks;
     };
-    EXPECT_EQ(marksAfter({{.price = 30, .isAdItem = true}, {.price = 50}, {.price = 50, .isAdItem = true}}), "-x-");
+    EXPECT_EQ(marksAfter({{.price = 30, .isAdItem = true}, {.price = 50}, {.price = 50, .isAdItem = true}}),
+              "-x-");
     EXPECT_EQ(marksAfter({{.price = 30, .isAdItem = true}, {.price = 50}}), "x-");
 }
 
@@ -133,7 +140,8 @@ TEST_F(SharedRules, TargetPicksTakeTheNearestTheMostHurtOrTheFirstUnstrengthened
 
 TEST(TableNumbers, TakeADecimalCommaAndNoPoint) {
     EXPECT_EQ(ConvertStringCommaToFloat(" -1,25 "), -1.25f);
-    for (const char* text : {"1.25", "", "1,2,3", "0-2"}) EXPECT_FALSE(ConvertStringCommaToFloat(text)) << text;
+    for (const char* text : {"1.25", "", "1,2,3", "0-2"})
+        EXPECT_FALSE(ConvertStringCommaToFloat(text)) << text;
 }
 
 TEST_F(SharedRules, AnOffsetPathSwaysSidewaysAndKeepsItsGoal) {

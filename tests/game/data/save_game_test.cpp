@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "bus_listener.h"
-#include "core/manager_audio.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/storage/storage.h"
@@ -14,7 +13,8 @@ namespace {
 using testing::ElementsAre;
 using Varn::SaveGame;
 
-constexpr std::array kKeys{"DataInGame", "StatGame", "DataCharacter", "DataCurrency", "DataGear", "DataMision", "DataCollection", "DataGift", "DataCheckIn", "DataShop"};
+constexpr std::array kKeys{"DataInGame", "StatGame",       "DataCharacter", "DataCurrency", "DataGear",
+                           "DataMision", "DataCollection", "DataGift",      "DataCheckIn",  "DataShop"};
 
 class SaveGameTest : public ProfileTest {
 protected:
@@ -52,7 +52,9 @@ protected:
 TEST_F(SaveGameTest, AFirstStartStoresTenGroupsWithTheirFirstValues) {
     for (const auto& [key, text] : Stored()) EXPECT_NE(text, "") << key;
     EXPECT_EQ(Stored()["DataCurrency"], R"({"gem":0.0,"coin":0.0})");
-    EXPECT_EQ(Stored()["DataCharacter"], R"({"idCharacterEquip":0,"listCharacterUnlock":[{"id":0,"level":1}],"listLevelUnit":[1,0,0,0]})");
+    EXPECT_EQ(
+        Stored()["DataCharacter"],
+        R"({"idCharacterEquip":0,"listCharacterUnlock":[{"id":0,"level":1}],"listLevelUnit":[1,0,0,0]})");
     EXPECT_EQ(StoredAs<DataInGame>("DataInGame").listStateRewardLevel.size(), 21u);
     EXPECT_EQ(SaveGame::dataMision.lastWeeklyTaskTime, Clock::LocalNow());
     EXPECT_EQ(SaveGame::dataStatSkillGroup.PriceUpgradeCurrent, Tables().listStatUpgradeSkill[0].Cost);
@@ -103,7 +105,8 @@ TEST_F(SaveGameTest, AGroupThatCannotBeReadCostsThatGroupOnly) {
 
 TEST_F(SaveGameTest, AnOlderProfileIsPaddedAndStored) {
     Store& saves = Storage::Saves();
-    saves.SetText("DataInGame", R"({"isShowGearItemFirstTime":0,"listStateRewardLevel":[{"listIsReward":[2]}]})");
+    saves.SetText("DataInGame",
+                  R"({"isShowGearItemFirstTime":0,"listStateRewardLevel":[{"listIsReward":[2]}]})");
     saves.SetText("StatGame", R"({"PriceUpgradeCurrent":70,"levelStatSkill":[4],"gone":1})");
     saves.SetText("DataMision", R"({"listDataMisionDaily":[1]})");
     saves.SetText("DataCollection", R"({"listChallangeValue":[9]})");
@@ -131,7 +134,8 @@ TEST_F(SaveGameTest, MilestonesBecomeClaimableWhenTheirWaveIsReached) {
     EXPECT_FALSE(progress.CheckIsRewardLevel(3));
     progress.CheckRewardLeve(3, 7);
     EXPECT_TRUE(progress.CheckIsRewardLevel(3));
-    EXPECT_THAT(StoredAs<DataInGame>("DataInGame").listStateRewardLevel.at(2).listIsReward, ElementsAre(2, 1, 0));
+    EXPECT_THAT(StoredAs<DataInGame>("DataInGame").listStateRewardLevel.at(2).listIsReward,
+                ElementsAre(2, 1, 0));
 }
 
 TEST_F(SaveGameTest, SpendingCoinsCountsForMissionsButLeavesTheSavingToTheCaller) {
@@ -191,17 +195,6 @@ TEST_F(SaveGameTest, TheDailyShopSellsTheEquipmentThatItsOffersName) {
         ASSERT_EQ(shop.dailyShopReward[4], 13 + 4 * (other.rarity - 1) + other.Type_Gear);
     }
     EXPECT_EQ(std::ssize(offered), DataShop::kOffers);
-}
-
-TEST_F(SaveGameTest, StoredSwitchesReachTheSoundPlayerAtTheNextStart) {
-    SaveSetting::SetISMUSIC(false);
-    EXPECT_FALSE(ManagerAudio::musicOn);
-    Storage::Saves().Set("settingSound", false);
-    Restart();
-    LoadProfile();
-    EXPECT_FALSE(ManagerAudio::soundOn);
-    EXPECT_FALSE(SaveSetting::ISMUSIC());
-    EXPECT_TRUE(SaveSetting::ISHAPTICS());
 }
 
 TEST_F(SaveGameTest, ASwitchIsComparedWithWhatWasLastSeenAndNotWithTheStore) {

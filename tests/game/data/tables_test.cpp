@@ -1,4 +1,6 @@
 // The shipped tables against each other and against what the code assumes of them.
+#include <fmt/core.h>
+
 #include <numeric>
 #include <set>
 
@@ -36,13 +38,15 @@ testing::AssertionResult Within(double value, double first, double last) {
 /// A piece that is no number reads as -1.
 std::vector<int> Numbers(const std::string& text, char separator) {
     std::vector<int> numbers;
-    for (const std::string& piece : Split(text, separator)) numbers.push_back(ParseNumber<int>(piece).value_or(-1));
+    for (const std::string& piece : Split(text, separator))
+        numbers.push_back(ParseNumber<int>(piece).value_or(-1));
     return numbers;
 }
 
 template <class Row>
 float SumOfRates(const DataBuild::Rows<Row>& rows) {
-    return std::accumulate(rows.begin(), rows.end(), 0.f, [](float sum, auto row) { return sum + row->Rate; });
+    return std::accumulate(rows.begin(), rows.end(), 0.f,
+                           [](float sum, auto row) { return sum + row->Rate; });
 }
 
 void CheckUnit(const StatUnit& unit, int position) {
@@ -76,10 +80,12 @@ void CheckWeapon(const StatWeapon& weapon) {
     EXPECT_TRUE(Within(weapon.Rarity_Item, 1, std::ssize(pictures.listColorBgRareItem)));
     ASSERT_GE(weapon.eValue.size(), weapon.Special_Attack.size());
     for (std::size_t i = 0; i < weapon.eValue.size(); ++i) {
-        const bool isStatus = i < weapon.Special_Attack.size() && weapon.Special_Attack[i] >= StatWeapon::kFreeze;
+        const bool isStatus =
+            i < weapon.Special_Attack.size() && weapon.Special_Attack[i] >= StatWeapon::kFreeze;
         const std::vector<std::string> amounts = Split(weapon.eValue[i], '-');
         EXPECT_EQ(amounts.size(), isStatus ? 2u : 1u) << weapon.eValue[i];
-        for (const std::string& amount : amounts) EXPECT_TRUE(APILogic::ConvertStringCommaToFloat(amount)) << amount;
+        for (const std::string& amount : amounts)
+            EXPECT_TRUE(APILogic::ConvertStringCommaToFloat(amount)) << amount;
     }
 }
 
@@ -121,12 +127,14 @@ TEST_F(ShippedTables, WavesRunWithoutGapsAndNameEnemiesThatExist) {
     int chapter = 1;
     int wave = 0;
     EachRow("DataSpawnEnemy", t.listStatSpawnEnemy, [&](const StatDataWave& row, int) {
-        EXPECT_TRUE((row.theme == chapter && row.id == wave + 1) || (row.theme == chapter + 1 && row.id == 1));
+        EXPECT_TRUE((row.theme == chapter && row.id == wave + 1) ||
+                    (row.theme == chapter + 1 && row.id == 1));
         chapter = row.theme;
         wave = row.id;
         CheckWave(row, chapter == 1 ? t.listStatEnemyLevel1 : t.listStatEnemy);
     });
-    EachRow("StatDataWave", t.listStatDataWave, [&](const auto& row, int) { CheckWave(row, t.listStatEnemy); });
+    EachRow("StatDataWave", t.listStatDataWave,
+            [&](const auto& row, int) { CheckWave(row, t.listStatEnemy); });
     EachRow("StatSpawnWave", t.listStatSpawnWaves, [&](const StatSpawnWave& row, int) {
         EXPECT_EQ(row.WaveMain.size(), row.DelayWaveMain.size());
         for (const int part : row.WaveMain) EXPECT_TRUE(Within(part, 1, std::ssize(t.listStatDataWave)));
@@ -165,7 +173,8 @@ TEST_F(ShippedTables, TheShopCanRollInEveryWave) {
     EachRow("DataSpawnEnemy", t.listStatSpawnEnemy, [&](const StatDataWave& wave, int) {
         Varn::SaveGame::dataInGame.ChapterSelect = wave.theme;
         for (int roll = 0; roll < 10; ++roll) {
-            SCOPED_TRACE(fmt::format("StatReroll of chapter {}, wave {}, roll {}", wave.theme, wave.id, roll));
+            SCOPED_TRACE(
+                fmt::format("StatReroll of chapter {}, wave {}, roll {}", wave.theme, wave.id, roll));
             const auto rows = t.GetStatRerollByWaveAndRollTime(wave.id, roll);
             ASSERT_FALSE(rows.empty());
             EXPECT_NEAR(SumOfRates(rows), rows[0]->Rate == 0 ? 0 : 1, 1e-4);
@@ -173,8 +182,11 @@ TEST_F(ShippedTables, TheShopCanRollInEveryWave) {
                 ASSERT_TRUE(Within(row->IDReroll, 1, std::ssize(t.listDefReroll)));
                 if (wave.id != 1 || roll != 1) continue;
                 const DefReroll& layout = t.listDefReroll[row->IDReroll - 1];
-                const auto sellsUnit = [](const auto& slot) { return slot.starts_with("2_") && slot.ends_with("_0"); };
-                EXPECT_TRUE(std::ranges::any_of(std::array{layout.slot1, layout.slot2, layout.slot3}, sellsUnit));
+                const auto sellsUnit = [](const auto& slot) {
+                    return slot.starts_with("2_") && slot.ends_with("_0");
+                };
+                EXPECT_TRUE(
+                    std::ranges::any_of(std::array{layout.slot1, layout.slot2, layout.slot3}, sellsUnit));
             }
         }
     });
@@ -185,7 +197,8 @@ TEST_F(ShippedTables, ItemsAndGunsAreWellFormed) {
         CheckWeapon(item);
         EXPECT_EQ(item.id, i / StatWeapon::kLevels + 1);
         EXPECT_EQ(item.Level, i % StatWeapon::kLevels + 1);
-        const bool readsAnAmount = item.Type_Item != StatWeapon::kHurtsEnemy || item.Type_Attack == StatWeapon::kBurst;
+        const bool readsAnAmount =
+            item.Type_Item != StatWeapon::kHurtsEnemy || item.Type_Attack == StatWeapon::kBurst;
         EXPECT_FALSE(readsAnAmount && item.eValue.empty());
     };
     EXPECT_EQ(std::ssize(t.listStatItemGearSpawn), kItemGears * StatWeapon::kLevels);
@@ -213,9 +226,11 @@ TEST_F(ShippedTables, EquipmentRisesByRarityAndChestsHaveOdds) {
         EXPECT_TRUE(Within(gear.baseType, 0, StatId::kCount - 1));
         EXPECT_GE(gear.index, 1);
         EXPECT_EQ(gear.des.empty(), gear.rarity == 1);
-        EXPECT_TRUE(gear.stat.empty() || (gear.stat.size() == 2 && Within(gear.stat[0], 0, StatId::kCount - 1)));
+        EXPECT_TRUE(gear.stat.empty() ||
+                    (gear.stat.size() == 2 && Within(gear.stat[0], 0, StatId::kCount - 1)));
     });
-    for (int type = 1; type <= StatGear::kTypes; ++type) EXPECT_NO_THROW(APILogic::GetRandomGearByTypeAndRarity(type, 1));
+    for (int type = 1; type <= StatGear::kTypes; ++type)
+        EXPECT_NO_THROW(APILogic::GetRandomGearByTypeAndRarity(type, 1));
     for (const int chest : {ChestType::kSilver, ChestType::kGold}) {
         for (int opened = 0; opened <= DataGearGroup::kLastCountedChest; ++opened) {
             SCOPED_TRACE(fmt::format("RateChest{}, OpenTime {}", chest ? "Gold" : "Silver", opened + 1));
@@ -237,7 +252,8 @@ TEST_F(ShippedTables, TalentsHeroesAndBuffsFitTheirScreens) {
     EXPECT_EQ(t.listStatUpgradeSkill.size(), 32u);
     EachRow("UpgradeSkill", t.listStatUpgradeSkill, [](const StatUpgradeSkill& roll, int) {
         ASSERT_FALSE(roll.Derk.empty());
-        EXPECT_TRUE(roll.Derk.size() > 1 ? Within(roll.Derk[0], 0, StatId::kCount - 1) : Within(roll.Derk[0], 1, 3));
+        EXPECT_TRUE(roll.Derk.size() > 1 ? Within(roll.Derk[0], 0, StatId::kCount - 1)
+                                         : Within(roll.Derk[0], 1, 3));
     });
     EXPECT_EQ(t.listStatCharacter.size(), 7u);
     EXPECT_EQ(t.listStatUpgradeHero.size(), 32u);
@@ -259,7 +275,9 @@ TEST_F(ShippedTables, TalentsHeroesAndBuffsFitTheirScreens) {
 
 // At 1 these would stop time between attacks, make allies immortal, or halt the enemies for good.
 TEST_F(ShippedTables, NoBuildReachesAWholeAttackSpeedDodgeOrSlow) {
-    const std::pair<int, int> limited[] = {{StatId::kAttackSpeed, BuffId::kAtkSpeed}, {StatId::kDodgeChance, BuffId::kEvasion}, {StatId::kSlowMultiplier, BuffId::kEnemyMoveSpeed}};
+    const std::pair<int, int> limited[] = {{StatId::kAttackSpeed, BuffId::kAtkSpeed},
+                                           {StatId::kDodgeChance, BuffId::kEvasion},
+                                           {StatId::kSlowMultiplier, BuffId::kEnemyMoveSpeed}};
     for (const auto& [stat, buff] : limited) {
         // The last entry is the hero's.
         std::array<float, StatGear::kTypes + 1> best{};
@@ -269,19 +287,24 @@ TEST_F(ShippedTables, NoBuildReachesAWholeAttackSpeedDodgeOrSlow) {
             worn.listGearEqiup[0] = worn.listGearCollect[0].id;
             best.at(row.Type_Gear - 1) = std::max(best.at(row.Type_Gear - 1), worn.GetStatBuff(stat));
         }
-        for (DataCharacterGroup heroes; heroes.idCharacterEquip < std::ssize(t.listStatCharacter); ++heroes.idCharacterEquip)
+        for (DataCharacterGroup heroes; heroes.idCharacterEquip < std::ssize(t.listStatCharacter);
+             ++heroes.idCharacterEquip)
             best.back() = std::max(best.back(), heroes.GetStatBuff(stat));
         const StatSkill& talent = t.GetStatSkillById(stat);
-        const float others = talent.Increase * static_cast<float>(talent.MaxLevel) + t.GetStatBuffInGame(buff).Value.back();
+        const float others =
+            talent.Increase * static_cast<float>(talent.MaxLevel) + t.GetStatBuffInGame(buff).Value.back();
         EXPECT_LT(std::accumulate(best.begin(), best.end(), others), 0.9f) << talent.Name;
         // Rolls 17 to 32 repeat for ever, and one that names its talent ignores MaxLevel.
         for (const StatUpgradeSkill& roll : std::span(t.listStatUpgradeSkill).subspan(16))
-            EXPECT_FALSE(roll.Derk.size() > 1 && roll.Derk[0] == stat) << "UpgradeSkill, roll " << roll.ClickTime;
+            EXPECT_FALSE(roll.Derk.size() > 1 && roll.Derk[0] == stat)
+                << "UpgradeSkill, roll " << roll.ClickTime;
     }
 }
 
 TEST_F(ShippedTables, MissionsAndMilestonesCanBeReachedAndPaid) {
-    for (const auto& [name, table] : {std::pair{"StatMisionDaily", &t.listStatMisionDaily}, {"StatMisionWeekly", &t.listStatMisionWeekly}, {"StatMisionMain", &t.listStatMisionMain}}) {
+    for (const auto& [name, table] : {std::pair{"StatMisionDaily", &t.listStatMisionDaily},
+                                      {"StatMisionWeekly", &t.listStatMisionWeekly},
+                                      {"StatMisionMain", &t.listStatMisionMain}}) {
         EXPECT_EQ(table->size(), 5u) << name;
         EachRow(name, *table, [](const StatMision& mission, int) {
             EXPECT_GT(mission.AmountRequire, 0);
@@ -296,7 +319,8 @@ TEST_F(ShippedTables, MissionsAndMilestonesCanBeReachedAndPaid) {
 
     EXPECT_EQ(std::ssize(t.ListStatChallenges), ChallengeId::kCount);
     EachRow("StatChallange", t.ListStatChallenges, [](const StatChallenge& row, int) {
-        for (const auto& stages : {row.val, row.valReward}) EXPECT_EQ(std::ssize(stages), DataCollection::kChallengeStages);
+        for (const auto& stages : {row.val, row.valReward})
+            EXPECT_EQ(std::ssize(stages), DataCollection::kChallengeStages);
     });
     constexpr int kChests = DataRewardLevelPiece::kMilestones;
     EXPECT_EQ(std::ssize(t.ListStatRewardLevel), kChapters * kChests);
@@ -306,7 +330,8 @@ TEST_F(ShippedTables, MissionsAndMilestonesCanBeReachedAndPaid) {
         EXPECT_EQ(row.Reward.size(), row.Amount.size());
         for (const int id : row.Reward) EXPECT_TRUE(Within(id, RewardId::kCoin, RewardId::kLastBlueprint));
         EXPECT_TRUE(row.Index != 1 || std::ssize(row.WaveCheck) == kChests);
-        for (const int wave : row.WaveCheck) EXPECT_TRUE(Within(wave, 2, t.GetTotalWaveByLevel(row.Level) + 1));
+        for (const int wave : row.WaveCheck)
+            EXPECT_TRUE(Within(wave, 2, t.GetTotalWaveByLevel(row.Level) + 1));
     });
 }
 
@@ -332,7 +357,8 @@ TEST_F(ShippedTables, TheCatalogueHasAPictureForEveryId) {
     EXPECT_EQ(std::ssize(pictures.listSpriteGear), StatGear::kModels);
     EXPECT_EQ(std::ssize(pictures.listSpriteBgGear), StatGear::kRarities);
     EXPECT_EQ(std::ssize(pictures.listSpriteIconPrint), StatGear::kTypes);
-    for (int level = 1; level <= StatWeapon::kLevels; ++level) EXPECT_TRUE(pictures.listSpriteBulletItem.at(20 + level));
+    for (int level = 1; level <= StatWeapon::kLevels; ++level)
+        EXPECT_TRUE(pictures.listSpriteBulletItem.at(20 + level));
 }
 
 }  // namespace
