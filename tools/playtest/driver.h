@@ -11,6 +11,24 @@
 namespace cog {
 
 class Node;
+class OffscreenRenderer;
+
+/// A text or a control as the player sees it; the rectangle is in pixels from the top left.
+struct ScreenItem {
+    std::string text;
+    std::string path;
+    Rect rect;
+};
+
+/// What a run of frames cost, drawing aside.
+struct FrameCosts {
+    double Mean() const;
+    /// `share` is 0.99 for the 99th percentile.
+    double Percentile(double share) const;
+
+    std::vector<float> milliseconds;
+    std::int64_t allocations = 0;
+};
 
 /// Wall and boot clocks that move only when told to. Local time is UTC.
 class SteppedClock final : public ClockSource {
@@ -30,6 +48,7 @@ public:
     static constexpr float kFrameSeconds = 1.f / 60;
 
     Driver(EngineOptions options, DateTime now);
+    ~Driver();
 
     /// In the background the clocks advance and no frame runs.
     void Step(int frames = 1);
@@ -43,6 +62,8 @@ public:
     void Up();
     void Tap(Vec2 at);
     void Drag(Vec2 from, Vec2 to);
+    /// Taps the one control with that label, or whose path ends so. Throws when there are none or several.
+    void Press(std::string_view name);
     void PressKey(const std::string& name);
     void Type(std::string_view text);
     void SetInBackground(bool inBackground) { engine_->SetInBackground(inBackground); }
@@ -51,12 +72,31 @@ public:
     static Vec2 ScreenPoint(Vec2 world);
     static Vec2 ScreenPoint(const Node& node);
 
+    static std::vector<ScreenItem> Texts();
+    /// Those that a tap on their middle would reach now.
+    static std::vector<ScreenItem> Controls();
+    /// Whether a visible text holds `fragment`, and whether `Press` would find its control.
+    static bool Shows(std::string_view fragment);
+    static bool CanPress(std::string_view name);
+
+    void Shot(const std::string& pngFile);
+    int DrawCalls();
+    /// Of the frames since the last time.
+    FrameCosts TakeCosts() { return std::exchange(costs_, {}); }
+    /// The game cannot go on: shipped data is missing or malformed.
+    bool HasAborted() const { return hasAborted_; }
+
     SteppedClock& clock() { return clock_; }
 
 private:
+    void RunFrame();
+
     SteppedClock clock_;
     std::optional<Engine> engine_;
+    std::unique_ptr<OffscreenRenderer> renderer_;
     Vec2 finger_;
+    FrameCosts costs_;
+    bool hasAborted_ = false;
 };
 
 }  // namespace cog
