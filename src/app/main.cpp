@@ -3,6 +3,6 @@
 int main() {
     return cog::RunInWindow({.title = "Cogwarden",
                              .folderName = "cogwarden",
-                             .firstScene = "Splash",
+                             .firstScene = "Start",
                              .icon = "portraits/tin_soldier"});
 }
