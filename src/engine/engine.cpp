@@ -9,6 +9,8 @@
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 
 namespace cog {
 namespace {
@@ -46,6 +48,8 @@ Engine::~Engine() {
     Scenes::Close();
     Routines::Clear();
     DelayedCalls::Clear();
+    Tween::Clear();
+    Ui::Reset();
     Storage::Close();
     Clock::SetSource(nullptr);
 }
@@ -57,16 +61,19 @@ void Engine::Step(float seconds) {
     LifeCycle::RunStarts();
 
     Input::BeginFrame();
+    Ui::DispatchPointers();
     LifeCycle::RunStarts();
 
     RunFixedUpdates();
     LifeCycle::RunUpdates();
     Routines::Update();
     DelayedCalls::Update();
+    Tween::Update();
 
     LifeCycle::RunStarts();
     LifeCycle::RunLateUpdates();
     LifeCycle::DestroyDoomed();
+    Ui::Arrange();
     Storage::Commit();
     if (!abortReason.empty()) throw DataError(abortReason);
 }

@@ -23,7 +23,7 @@ std::vector<ScreenItem> OnScreen(const std::vector<UiItem>& items) {
     for (const UiItem& item : items) {
         const Vec2 topLeft = Driver::ScreenPoint({item.rect.min.x, item.rect.max.y});
         const Vec2 bottomRight = Driver::ScreenPoint({item.rect.max.x, item.rect.min.y});
-        list.push_back({item.text, item.node->Path(), {topLeft, bottomRight}});
+        list.push_back({item.text, item.node->Path(), {topLeft, bottomRight}, item.overflows});
     }
     return list;
 }

@@ -18,6 +18,8 @@ struct ScreenItem {
     std::string text;
     std::string path;
     Rect rect;
+    /// The text is too large for its box.
+    bool overflows = false;
 };
 
 /// What a run of frames cost, drawing aside.

@@ -27,9 +27,10 @@ Json Pixels(Vec2 point) { return {RoundToInt(point.x), RoundToInt(point.y)}; }
 
 Json ListItems(const std::vector<ScreenItem>& items, const char* textKey) {
     Json list = Json::array();
-    for (const auto& [text, path, rect] : items) {
+    for (const auto& [text, path, rect, overflows] : items) {
         const Json box = {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
         list.push_back({{textKey, text}, {"path", path}, {"rect", box}});
+        if (overflows) list.back()["overflows"] = true;
     }
     return list;
 }

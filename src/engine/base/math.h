@@ -73,6 +73,7 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     Rect Intersection(const Rect& other) const;
+    bool operator==(const Rect&) const = default;
 };
 
 /// A transform of the plane, given by where it takes the axes and the origin.

@@ -146,6 +146,7 @@ void Node::Refresh() const {
 void Node::MarkStale() {
     if (stale_) return;
     stale_ = true;
+    for (MoveWatcher* watcher : watchers_) watcher->OnMoved();
     for (const auto& child : children_) child->MarkStale();
 }
 

@@ -18,6 +18,15 @@ class Component;
 
 class Node final : public Object {
 public:
+    /// Told when the node's world place may have changed: once, until the place is read again.
+    class MoveWatcher {
+    public:
+        virtual void OnMoved() = 0;
+
+    protected:
+        ~MoveWatcher() = default;
+    };
+
     /// A new active node. Without a parent it stands at the top of the current scene.
     static Ref<Node> Create(std::string name, Node* parent = nullptr);
     ~Node() override;
@@ -94,6 +103,8 @@ public:
         if (stale_) Refresh();
         return world_;
     }
+    void Watch(MoveWatcher& watcher) { watchers_.push_back(&watcher); }
+    void Unwatch(MoveWatcher& watcher) { std::erase(watchers_, &watcher); }
     Vec3 ToWorld(Vec3 local) const { return {World().Apply(local), worldZ_ + local.z}; }
     Vec3 ToLocal(Vec3 world) const { return {World().Inverse().Apply(world), world.z - worldZ_}; }
 
@@ -215,6 +226,7 @@ private:
 
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<MoveWatcher*> watchers_;
     std::string name_;
     std::string tag_;
 };

@@ -1,5 +1,8 @@
 #include "utilities/common/component_extension.h"
 
+#include <glm/common.hpp>
+
+#include "engine/ui/image.h"
 #include "utilities/common/debug.h"
 
 namespace cog::ComponentExtension {
@@ -9,6 +12,21 @@ void SetActive(Component* target, bool value) { SetActive(target ? &target->node
 void SetActive(Node* target, bool value) {
     if (!target) return Debug::LogError("SetActive: the target is missing or destroyed");
     target->SetActive(value);
+}
+
+Vec2 SketchByWidth(Image& image, float preferredWidth, bool limitToNative) {
+    if (!image.sprite) return Vec2(preferredWidth);
+    const Vec2 native = image.sprite.Size();
+    const float ratio = preferredWidth / native.x;
+    image.node().SetSize(limitToNative && ratio > 1 ? native : native * ratio);
+    return image.node().Size();
+}
+
+Vec2 SetNativeSize(Image& image, Vec2 maxSize) {
+    const Vec2 native = image.sprite ? image.sprite.Size() : maxSize;
+    const float excess = maxSize.x != 0 && maxSize.y != 0 ? std::max(native.x / maxSize.x, native.y / maxSize.y) : 0;
+    image.node().SetSize(excess > 1 ? native / excess : glm::min(native, maxSize));
+    return image.node().Size();
 }
 
 }  // namespace cog::ComponentExtension
