@@ -7,7 +7,9 @@ namespace cog {
 
 /// The bridge acts on Idle, StartAttack and MoveToDestination; the others do nothing.
 enum class EnemyAction { Idle, FindTarget, StartAttack, Attack, Move, Jump, MoveToDestination };
-constexpr auto EnumNames(EnemyAction) { return std::array{"Idle", "FindTarget", "StartAttack", "Attack", "Move", "Jump", "MoveToDestination"}; }
+constexpr auto EnumNames(EnemyAction) {
+    return std::array{"Idle", "FindTarget", "StartAttack", "Attack", "Move", "Jump", "MoveToDestination"};
+}
 
 /// What the bridge needs of the unit beside it.
 class DrivenUnit : public Component {

@@ -33,7 +33,8 @@ void Pos(Subject subject, Vec3 position);
 void Pos2D(Subject subject, Vec3 position);
 void Lpos2D(Subject subject, Vec2 position);
 
-/// These turn about the vertical axis, by at most `turnRate` degrees, towards a heading plus `offset` degrees.
+/// These turn about the vertical axis, by at most `turnRate` degrees, towards a heading plus `offset`
+/// degrees.
 void RotateToY(Node& me, Vec3 target, float offset, float turnRate);
 void RotateToY(Node& me, Vec3 from, Vec3 to, float offset, float turnRate);
 void RotateToZ(Node& me, const Node& target, float offset, float turnRate);
@@ -50,11 +51,13 @@ struct SkinnedMesh {
 /// Moves the mesh onto the active nodes of the same names under `root`; a bone without a match becomes empty.
 void UpdateRootBone(SkinnedMesh& mesh, Node& root);
 
-/// Shows, under `papa` or else beside the first element, the first hidden element that `fits`, or a new copy of `original`.
+/// Shows, under `papa` or else beside the first element, the first hidden element that `fits`, or a new copy
+/// of `original`.
 template <class T, class Test>
 Ref<T> Reuse(std::vector<Ref<T>>& list, Ref<T> original, Node* papa, Test fits) {
     if (!papa) papa = list.front()->node().Parent();
-    const auto free = std::ranges::find_if(list, [&](const Ref<T>& item) { return !item->node().IsActive() && fits(*item); });
+    const auto free = std::ranges::find_if(
+        list, [&](const Ref<T>& item) { return !item->node().IsActive() && fits(*item); });
     const Ref<T> item = free != list.end() ? *free : list.emplace_back(Instantiate(original, papa));
     item->node().SetParent(papa);
     item->SetActive(true);
@@ -73,7 +76,8 @@ template <class T>
 Ref<T> GetCloneByID(std::vector<Ref<T>>& list, int id, Node* papa = nullptr) {
     if (list.empty()) return nullptr;
     const auto match = std::ranges::find_if(list, [id](const Ref<T>& item) { return item->ID == id; });
-    return Reuse(list, match != list.end() ? *match : list.front(), papa, [id](const T& item) { return item.ID == id && !item.node().IsTemplate(); });
+    return Reuse(list, match != list.end() ? *match : list.front(), papa,
+                 [id](const T& item) { return item.ID == id && !item.node().IsTemplate(); });
 }
 
 template <class T>

@@ -26,7 +26,9 @@ const SoundData& ManagerAudio::Data() {
 
 void ManagerAudio::PlaySound(AudioClip clip, bool clear, int limit, float volume) {
     if (!Instance || !clip) return;
-    const auto playsClip = [clip](const Ref<AudioSource>& source) { return source->IsPlaying() && source->Clip() == clip; };
+    const auto playsClip = [clip](const Ref<AudioSource>& source) {
+        return source->IsPlaying() && source->Clip() == clip;
+    };
     if (limit > 0 && std::ranges::count_if(Instance->listSound, playsClip) >= limit) return;
     AddAudioSource(Instance->listSound, clip, clear, false, volume);
     SetVolume(&ManagerAudio::listSound, soundOn ? 1 : 0);
@@ -47,7 +49,8 @@ void ManagerAudio::AddAudioSource(Pool& pool, AudioClip clip, bool clear, bool l
 void ManagerAudio::AddTimerAudioSource(AudioClip clip, bool loop, float time) {
     if (!Instance) return;
     Pool& pool = Instance->listSound;
-    const auto idle = std::ranges::find_if(pool, [clip](const Ref<AudioSource>& held) { return !held->IsPlaying() && held->Clip() == clip; });
+    const auto idle = std::ranges::find_if(
+        pool, [clip](const Ref<AudioSource>& held) { return !held->IsPlaying() && held->Clip() == clip; });
     const bool isNew = idle == pool.end();
     const Ref<AudioSource> source = isNew ? Instance->NewSource(pool) : *idle;
     if (isNew) {

@@ -21,12 +21,19 @@ using HelpersTest = EngineTest;
 
 TEST_F(HelpersTest, Texts) {
     const std::pair<std::string, const char*> cases[] = {
-        {Ez::ConvertMoney(1234, false, false), "1,234"}, {Ez::ConvertMoney(10'000, true, false), "10,000"},
-        {Ez::ConvertMoney(12'345, true, false), "12.3K"}, {Ez::ConvertMoney(1'234'567, true, false), "1.2M"},
-        {Ez::ConvertMoney(-2500, false, true), "-2,500"}, {Ez::ConvertMoney(0, false, true), "+0"},
-        {Ez::ConvertTime(3725, false, false), "62:05"}, {Ez::ConvertTime(3725, true, false), "01:02:05"},
-        {Ez::ConvertTime(90'061, false, true), "1D 01:01:01"}, {Ez::ConvertTime(-5, false, false), "00:00"},
-        {Ez::ToString(5, 3), "005"}, {Ez::StringShorten("Zoë Smith", 4), "Zoë..."}, {Ez::StringShorten("Zoë", 3), "Zoë"},
+        {Ez::ConvertMoney(1234, false, false), "1,234"},
+        {Ez::ConvertMoney(10'000, true, false), "10,000"},
+        {Ez::ConvertMoney(12'345, true, false), "12.3K"},
+        {Ez::ConvertMoney(1'234'567, true, false), "1.2M"},
+        {Ez::ConvertMoney(-2500, false, true), "-2,500"},
+        {Ez::ConvertMoney(0, false, true), "+0"},
+        {Ez::ConvertTime(3725, false, false), "62:05"},
+        {Ez::ConvertTime(3725, true, false), "01:02:05"},
+        {Ez::ConvertTime(90'061, false, true), "1D 01:01:01"},
+        {Ez::ConvertTime(-5, false, false), "00:00"},
+        {Ez::ToString(5, 3), "005"},
+        {Ez::StringShorten("Zoë Smith", 4), "Zoë..."},
+        {Ez::StringShorten("Zoë", 3), "Zoë"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_EQ(Ez::GetMoneyValue("-2,500"), 2500);

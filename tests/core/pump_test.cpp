@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/core_game.h"
 #include "core/ez.h"
 #include "core/manager_spine.h"
@@ -35,7 +37,8 @@ protected:
 
 TEST_F(PumpTest, HandlersAreEqualByObjectAndMethodAndDieWithTheObject) {
     auto other = std::make_unique<Listener>();
-    for (Listener* target : {&listener, &listener, other.get()}) ManagerEvent::RegEvent(EventCMD::UPDATE_COIN, {target, &Listener::OnCoins});
+    for (Listener* target : {&listener, &listener, other.get()})
+        ManagerEvent::RegEvent(EventCMD::UPDATE_COIN, {target, &Listener::OnCoins});
     other.reset();
     ManagerEvent::RaiseEvent(EventCMD::UPDATE_COIN, 24.f);
     ManagerEvent::RemoveEvent(EventCMD::UPDATE_COIN, {&listener, &Listener::OnCoins});
@@ -64,10 +67,10 @@ TEST_F(PumpTest, ARaiseReachesAddedHandlersAndSkipsOnlyRemovedOnes) {
 TEST_F(PumpTest, QueuedWorkRunsOnceEvenWhenItFails) {
     ManagerEvent::RegEvent(EventCMD::WIN, {&listener, &Listener::Second});
     CoreGame::RunOnMainThread({&listener, [&] {
-        CoreGame::RunOnMainThread({&listener, [&] { listener.First(); }});
-        ManagerEvent::RaiseEventNextFrame(EventCMD::WIN);
-        throw std::runtime_error("broken action");
-    }});
+                                   CoreGame::RunOnMainThread({&listener, [&] { listener.First(); }});
+                                   ManagerEvent::RaiseEventNextFrame(EventCMD::WIN);
+                                   throw std::runtime_error("broken action");
+                               }});
     Step();
     EXPECT_EQ(listener.heard, "first second ");
     EXPECT_TRUE(TakeError("broken action"));

@@ -31,17 +31,22 @@ std::vector<ScreenItem> OnScreen(const std::vector<UiItem>& items) {
 /// A path that ends in the whole name is preferred to one that only ends in its letters.
 std::vector<ScreenItem> ControlsNamed(std::string_view name) {
     std::vector<ScreenItem> loose = Driver::Controls();
-    std::erase_if(loose, [name](const ScreenItem& item) { return item.text != name && !item.path.ends_with(name); });
+    std::erase_if(loose,
+                  [name](const ScreenItem& item) { return item.text != name && !item.path.ends_with(name); });
     std::vector<ScreenItem> whole = loose;
     const std::string ending = "/" + std::string(name);
-    std::erase_if(whole, [&](const ScreenItem& item) { return item.text != name && !("/" + item.path).ends_with(ending); });
+    std::erase_if(whole, [&](const ScreenItem& item) {
+        return item.text != name && !("/" + item.path).ends_with(ending);
+    });
     return whole.empty() ? loose : whole;
 }
 
 }  // namespace
 
 double FrameCosts::Mean() const {
-    return milliseconds.empty() ? 0 : std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / static_cast<double>(milliseconds.size());
+    return milliseconds.empty() ? 0
+                                : std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) /
+                                      static_cast<double>(milliseconds.size());
 }
 
 double FrameCosts::Percentile(double share) const {
@@ -51,7 +56,8 @@ double FrameCosts::Percentile(double share) const {
     return sorted[static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size() - 1)))];
 }
 
-Driver::Driver(EngineOptions options, DateTime now) : clock_(now), renderer_(std::make_unique<OffscreenRenderer>()) {
+Driver::Driver(EngineOptions options, DateTime now)
+    : clock_(now), renderer_(std::make_unique<OffscreenRenderer>()) {
     options.clock = &clock_;
     engine_.emplace(options);
 }
@@ -68,7 +74,8 @@ void Driver::RunFrame() {
         throw;
     }
     costs_.allocations += AllocationCount() - allocationsBefore;
-    costs_.milliseconds.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    costs_.milliseconds.push_back(
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Driver::Step(int frames) {
@@ -121,7 +128,8 @@ void Driver::Press(std::string_view name) {
     if (found.size() == 1) return Tap(found.front().rect.Center());
     std::string paths;
     for (const ScreenItem& item : found.empty() ? Controls() : found) paths += " " + item.path;
-    throw std::runtime_error(fmt::format("{} controls match \"{}\"; there are:{}", found.size(), name, paths));
+    throw std::runtime_error(
+        fmt::format("{} controls match \"{}\"; there are:{}", found.size(), name, paths));
 }
 
 void Driver::PressKey(const std::string& name) {
@@ -141,7 +149,9 @@ std::vector<ScreenItem> Driver::Controls() { return OnScreen(ReachableControls()
 bool Driver::CanPress(std::string_view name) { return ControlsNamed(name).size() == 1; }
 
 bool Driver::Shows(std::string_view fragment) {
-    return std::ranges::any_of(Texts(), [fragment](const ScreenItem& item) { return item.text.find(fragment) != std::string::npos; });
+    return std::ranges::any_of(Texts(), [fragment](const ScreenItem& item) {
+        return item.text.find(fragment) != std::string::npos;
+    });
 }
 
 void Driver::Shot(const std::string& pngFile) { renderer_->SavePng(pngFile); }

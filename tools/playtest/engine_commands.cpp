@@ -28,7 +28,8 @@ Json Pixels(Vec2 point) { return {RoundToInt(point.x), RoundToInt(point.y)}; }
 Json ListItems(const std::vector<ScreenItem>& items, const char* textKey) {
     Json list = Json::array();
     for (const auto& [text, path, rect, overflows] : items) {
-        const Json box = {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
+        const Json box = {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x),
+                          RoundToInt(rect.Size().y)};
         list.push_back({{textKey, text}, {"path", path}, {"rect", box}});
         if (overflows) list.back()["overflows"] = true;
     }
@@ -53,7 +54,10 @@ void Find(Arguments& arguments, Json& answer) {
         Json fields;
         Fields::Of(*component).Write(fields, inspection);
         const Node& node = component->node();
-        objects.push_back({{"path", node.Path()}, {"active", node.IsActiveInScene()}, {"at", Pixels(Driver::ScreenPoint(node))}, {"fields", fields}});
+        objects.push_back({{"path", node.Path()},
+                           {"active", node.IsActiveInScene()},
+                           {"at", Pixels(Driver::ScreenPoint(node))},
+                           {"fields", fields}});
     }
     answer["objects"] = std::move(objects);
 }
@@ -61,7 +65,8 @@ void Find(Arguments& arguments, Json& answer) {
 double ResidentMebibytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != "VmRSS:") {}
+    while (status >> word && word != "VmRSS:") {
+    }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes / 1024;
@@ -70,7 +75,8 @@ double ResidentMebibytes() {
 void ReportStats(Driver& driver, Json& answer) {
     const FrameCosts costs = driver.TakeCosts();
     answer["frames"] = costs.milliseconds.size();
-    answer["update_ms"] = {{"mean", costs.Mean()}, {"p99", costs.Percentile(0.99)}, {"max", costs.Percentile(1)}};
+    answer["update_ms"] = {
+        {"mean", costs.Mean()}, {"p99", costs.Percentile(0.99)}, {"max", costs.Percentile(1)}};
     answer["allocations"] = costs.allocations;
     answer["nodes"] = Scenes::NodeCount();
     answer["draw_calls"] = driver.DrawCalls();
@@ -93,7 +99,8 @@ void AddStoreCommands(Playtest& playtest, const char* read, const char* write, S
 void AddInputCommands(Playtest& playtest) {
     Driver& driver = playtest.driver;
     playtest.Add("step", [&](Arguments& arguments, Json&) { driver.Step(arguments.Integer()); });
-    playtest.Add("wait", [&](Arguments& arguments, Json&) { driver.Wait(static_cast<float>(arguments.Number())); });
+    playtest.Add("wait",
+                 [&](Arguments& arguments, Json&) { driver.Wait(static_cast<float>(arguments.Number())); });
     playtest.Add("down", [&](Arguments& arguments, Json&) { driver.Down(arguments.Point()); });
     playtest.Add("move", [&](Arguments& arguments, Json&) { driver.Move(arguments.Point()); });
     playtest.Add("up", [&](Arguments&, Json&) { driver.Up(); });
@@ -107,7 +114,9 @@ void AddInputCommands(Playtest& playtest) {
     playtest.Add("type", [&](Arguments& arguments, Json&) { driver.Type(arguments.Rest()); });
     playtest.Add("background", [&](Arguments&, Json&) { driver.SetInBackground(true); });
     playtest.Add("foreground", [&](Arguments&, Json&) { driver.SetInBackground(false); });
-    playtest.Add("clock", [&](Arguments& arguments, Json&) { driver.clock().wall = driver.clock().wall.AddSeconds(arguments.Number()); });
+    playtest.Add("clock", [&](Arguments& arguments, Json&) {
+        driver.clock().wall = driver.clock().wall.AddSeconds(arguments.Number());
+    });
     playtest.Add("quit", [](Arguments&, Json&) { Engine::RequestQuit(); });
 }
 

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest --data DIR [--seed N] [--size WxH] [--now YYYY-MM-DDTHH:MM:SS] [--scene NAME] [--assets DIR]";
+    "usage: playtest --data DIR [--seed N] [--size WxH] [--now YYYY-MM-DDTHH:MM:SS] [--scene NAME] [--assets "
+    "DIR]";
 
 int Serve(const cog::CommandLine& commandLine) {
     cog::Driver driver(commandLine.Options(), commandLine.Now());

@@ -9,9 +9,11 @@
 namespace cog {
 namespace {
 
-constexpr std::array kProperties{"x", "y", "angle", "scale", "scaleX", "scaleY", "alpha", "color", "sprite", "active"};
+constexpr std::array kProperties{"x",      "y",     "angle", "scale",  "scaleX",
+                                 "scaleY", "alpha", "color", "sprite", "active"};
 constexpr std::array kEaseNames{"smooth", "linear", "in", "out", "back", "step"};
-constexpr std::optional<Ease> kEases[] = {Ease::InOutSine, Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::OutBack, std::nullopt};
+constexpr std::optional<Ease> kEases[] = {Ease::InOutSine, Ease::Linear,  Ease::InQuad,
+                                          Ease::OutQuad,   Ease::OutBack, std::nullopt};
 
 Channel ReadChannel(const std::string& text) {
     const std::size_t dot = text.rfind('.');
@@ -60,7 +62,8 @@ void ReadSet(const Json& json, AnimationSet::Data& set) {
     for (const auto& [name, state] : states.items()) set.states[name] = ReadClip(name, state, set.channels);
 
     const auto check = [&](const std::string& state) {
-        if (!state.empty() && !set.states.contains(state)) throw DataError(fmt::format("there is no state \"{}\"", state));
+        if (!state.empty() && !set.states.contains(state))
+            throw DataError(fmt::format("there is no state \"{}\"", state));
     };
     check(set.defaultState);
     for (const auto& entry : set.triggers) check(entry.second);

@@ -1,4 +1,5 @@
-/// The named states of assets/animations/<name>.json, each a clip of keyed tracks. ARCHITECTURE.md has the format.
+/// The named states of assets/animations/<name>.json, each a clip of keyed tracks. ARCHITECTURE.md has the
+/// format.
 #pragma once
 
 #include <map>

@@ -72,7 +72,9 @@ void Write(BonePose& bone, Property property, float value) {
 
 }  // namespace
 
-float Animator::Playing::ClipTime() const { return clip->loop && clip->length > 0 ? Repeat(time, clip->length) : time; }
+float Animator::Playing::ClipTime() const {
+    return clip->loop && clip->length > 0 ? Repeat(time, clip->length) : time;
+}
 
 void Animator::Describe(Fields& fields) { fields.Required("set", set_)("speed", speed); }
 
@@ -119,7 +121,9 @@ void Animator::Update() {
     isSettled_ = hasEnded && !previous_.clip;
 }
 
-Node* Animator::TargetOf(const Channel& channel) const { return channel.target.empty() ? &node() : node().Find(channel.target).Get(); }
+Node* Animator::TargetOf(const Channel& channel) const {
+    return channel.target.empty() ? &node() : node().Find(channel.target).Get();
+}
 
 std::optional<std::string> Animator::MissingTarget() const {
     if (!set_) return std::nullopt;
@@ -132,18 +136,22 @@ std::optional<std::string> Animator::MissingTarget() const {
 void Animator::Bind() {
     isBound_ = true;
     bindings_.clear();
-    if (const auto missing = MissingTarget()) Log::Error("{}: \"{}\" needs a node \"{}\"", node().Path(), set_.Name(), *missing);
+    if (const auto missing = MissingTarget())
+        Log::Error("{}: \"{}\" needs a node \"{}\"", node().Path(), set_.Name(), *missing);
     for (std::size_t i = 0; i < set_->channels.size(); ++i) {
         const Channel& channel = set_->channels[i];
         Node* target = channel.isBone ? nullptr : TargetOf(channel);
-        if (target) bindings_.push_back({i, target, RestOf(*target, channel.property), Neutral(channel.property).Number()});
+        if (target)
+            bindings_.push_back(
+                {i, target, RestOf(*target, channel.property), Neutral(channel.property).Number()});
     }
     puppet_ = GetComponent<Puppet>();
     if (puppet_) puppet_->onPose = {this, [this] { PoseBones(); }};
 }
 
 bool Animator::Keys(std::size_t channel) const {
-    return (current_.clip && current_.clip->TrackOf(channel)) || (previous_.clip && previous_.clip->TrackOf(channel));
+    return (current_.clip && current_.clip->TrackOf(channel)) ||
+           (previous_.clip && previous_.clip->TrackOf(channel));
 }
 
 KeyValue Animator::Evaluate(std::size_t channel, const KeyValue& rest) const {
@@ -162,7 +170,8 @@ void Animator::ApplyToNodes() {
     for (Binding& binding : bindings_) {
         const bool wasHeld = std::exchange(binding.isHeld, Keys(binding.channel));
         if (!binding.node || (!wasHeld && !binding.isHeld)) continue;
-        Write(*binding.node, set_->channels[binding.channel].property, Evaluate(binding.channel, binding.rest), binding.applied);
+        Write(*binding.node, set_->channels[binding.channel].property,
+              Evaluate(binding.channel, binding.rest), binding.applied);
     }
 }
 
@@ -172,11 +181,13 @@ void Animator::PoseBones() {
     if (!set_ || pose.empty()) return;
     if (std::exchange(boundFigure_, puppet_->Figure()) != puppet_->Figure()) {
         bones_.clear();
-        for (const Channel& channel : set_->channels) bones_.push_back(channel.isBone ? puppet_->FindBone(channel.target) : -1);
+        for (const Channel& channel : set_->channels)
+            bones_.push_back(channel.isBone ? puppet_->FindBone(channel.target) : -1);
     }
     for (std::size_t i = 0; i < bones_.size(); ++i) {
         const Property property = set_->channels[i].property;
-        if (bones_[i] >= 0 && Keys(i)) Write(pose[bones_[i]], property, Evaluate(i, Neutral(property)).Number());
+        if (bones_[i] >= 0 && Keys(i))
+            Write(pose[bones_[i]], property, Evaluate(i, Neutral(property)).Number());
     }
 }
 

@@ -13,7 +13,8 @@ class Animator final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// From its beginning. An unknown state is a logged error. On a hidden node it waits until the node is shown.
+    /// From its beginning. An unknown state is a logged error. On a hidden node it waits until the node is
+    /// shown.
     void Play(std::string_view state) { CrossFade(state, 0); }
     void CrossFade(std::string_view state, float seconds);
     void SetTrigger(std::string_view trigger);
@@ -22,7 +23,9 @@ public:
 
     bool HasState(std::string_view state) const { return set_.Find(state) != nullptr; }
     /// Empty when nothing plays.
-    std::string_view CurrentState() const { return current_.clip ? std::string_view(current_.clip->name) : ""; }
+    std::string_view CurrentState() const {
+        return current_.clip ? std::string_view(current_.clip->name) : "";
+    }
     /// The first node that the set names and this tree lacks; none when all are there.
     std::optional<std::string> MissingTarget() const;
 

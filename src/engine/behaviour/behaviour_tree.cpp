@@ -22,7 +22,8 @@ std::map<std::string, Task::Factory>& Factories() {
 /// A selector goes on while they fail, and starts afresh at every pass, so an earlier child can take over.
 class Composite final : public Task {
 public:
-    explicit Composite(bool isSelector) : goOnAfter_(isSelector ? TaskStatus::Failure : TaskStatus::Success) {}
+    explicit Composite(bool isSelector)
+        : goOnAfter_(isSelector ? TaskStatus::Failure : TaskStatus::Success) {}
 
     TaskStatus Tick() override {
         std::size_t at = goOnAfter_ == TaskStatus::Success ? running_.value_or(0) : 0;
@@ -96,7 +97,8 @@ std::unique_ptr<Task> BehaviourTree::Build(const Json& json, Node* agent) {
     const Json& body = json.front();
     if (name == "selector" || name == "sequence") {
         auto composite = std::make_unique<Composite>(name == "selector");
-        for (std::size_t i = 0; i < codec::ListSize(body); ++i) composite->children.push_back(Build(body[i], agent));
+        for (std::size_t i = 0; i < codec::ListSize(body); ++i)
+            composite->children.push_back(Build(body[i], agent));
         return composite;
     }
     const auto factory = Factories().find(name);

@@ -88,6 +88,6 @@ private:
 }  // namespace cog
 
 /// Registers a task class for tree files. One line in its source file.
-#define COG_TASK(Class)                                                  \
-    [[maybe_unused]] static const bool COG_JOIN(kRegistered, __LINE__) = \
-        ::cog::Task::Register(#Class, []() -> std::unique_ptr<::cog::Task> { return std::make_unique<Class>(); })
+#define COG_TASK(Class)                                                                         \
+    [[maybe_unused]] static const bool COG_JOIN(kRegistered, __LINE__) = ::cog::Task::Register( \
+        #Class, []() -> std::unique_ptr<::cog::Task> { return std::make_unique<Class>(); })

@@ -30,7 +30,9 @@ struct ShapeLayer {
 std::vector<ShapeLayer> shapeLayers;
 std::vector<Ref<Collider>> moved;
 
-Rect Around(Vec2 from, Vec2 to, float margin) { return {glm::min(from, to) - margin, glm::max(from, to) + margin}; }
+Rect Around(Vec2 from, Vec2 to, float margin) {
+    return {glm::min(from, to) - margin, glm::max(from, to) + margin};
+}
 
 /// How far along the ray it enters the shape, grown by `margin`; none when it misses.
 std::optional<float> Entry(const Shape& shape, float margin, Vec2 origin, Vec2 direction) {
@@ -60,7 +62,9 @@ std::optional<float> Entry(const Shape& shape, float margin, Vec2 origin, Vec2 d
 
 }  // namespace
 
-void Collider::Describe(Fields& fields) { fields("radius", radius_)("size", size_)("offset", offset_)("layer", layer_); }
+void Collider::Describe(Fields& fields) {
+    fields("radius", radius_)("size", size_)("offset", offset_)("layer", layer_);
+}
 
 Rect Collider::Bounds() const {
     const Affine& place = node().World();
@@ -70,7 +74,9 @@ Rect Collider::Bounds() const {
     return Around(center, center, radius_ * std::max(scale.x, scale.y));
 }
 
-bool Collider::Contains(Vec2 world) const { return Shape{Bounds(), nullptr, radius_ > 0}.DistanceTo(world) <= 0; }
+bool Collider::Contains(Vec2 world) const {
+    return Shape{Bounds(), nullptr, radius_ > 0}.DistanceTo(world) <= 0;
+}
 
 void Collider::SetRadius(float radius) {
     radius_ = radius;
@@ -109,7 +115,9 @@ void Physics::CatchUp() {
     for (Collider* collider : moved) {
         if (!collider) continue;
         collider->hasMoved_ = false;
-        if (collider->isListed_) shapeLayers[collider->layerIndex_].shapes[collider->slot_] = {collider->Bounds(), collider, collider->radius_ > 0};
+        if (collider->isListed_)
+            shapeLayers[collider->layerIndex_].shapes[collider->slot_] = {collider->Bounds(), collider,
+                                                                          collider->radius_ > 0};
     }
     moved.clear();
 }
@@ -138,11 +146,13 @@ void Physics::OverlapArea(const Rect& area, Hits& hits, LayerMask layers) {
     hits.clear();
     const Rect box = Around(area.min, area.max, 0);
     ForEachNear(box, layers, [&](const Shape& shape) {
-        if (shape.DistanceTo(glm::clamp(shape.box.Center(), box.min, box.max)) <= 0) hits.push_back(shape.collider);
+        if (shape.DistanceTo(glm::clamp(shape.box.Center(), box.min, box.max)) <= 0)
+            hits.push_back(shape.collider);
     });
 }
 
-void Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, Hits& hits, LayerMask layers) {
+void Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, Hits& hits,
+                         LayerMask layers) {
     hits.clear();
     direction = Normalized(direction);
     ForEachNear(Around(origin, origin + direction * distance, radius), layers, [&](const Shape& shape) {

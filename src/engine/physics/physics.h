@@ -52,10 +52,13 @@ public:
     static void OverlapCircle(Vec2 center, float radius, Hits& hits, LayerMask layers = kAllLayers);
     static void OverlapArea(const Rect& area, Hits& hits, LayerMask layers = kAllLayers);
     /// Everything that a circle touches on its way.
-    static void CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, Hits& hits, LayerMask layers = kAllLayers);
+    static void CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, Hits& hits,
+                           LayerMask layers = kAllLayers);
     /// The first thing on the way; one that holds the origin counts, and comes first.
     static Ref<Collider> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layers = kAllLayers);
-    static Ref<Collider> AtPoint(Vec2 point, LayerMask layers = kAllLayers) { return Raycast(point, {}, 0, layers); }
+    static Ref<Collider> AtPoint(Vec2 point, LayerMask layers = kAllLayers) {
+        return Raycast(point, {}, 0, layers);
+    }
 
 private:
     friend class Collider;

@@ -10,7 +10,9 @@ float InBack(float t) {
 
 /// A fall and three ever lower hops.
 float OutBounce(float t) {
-    const auto arc = [t](float middle, float lowest) { return (2.75f * t - middle) * (2.75f * t - middle) + lowest; };
+    const auto arc = [t](float middle, float lowest) {
+        return (2.75f * t - middle) * (2.75f * t - middle) + lowest;
+    };
     return std::min({arc(0, 0), arc(1.5f, 0.75f), arc(2.25f, 0.9375f), arc(2.625f, 0.984375f)});
 }
 

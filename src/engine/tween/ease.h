@@ -5,11 +5,26 @@
 
 namespace cog {
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InBack, OutBack, InBounce, OutBounce };
+enum class Ease {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InBack,
+    OutBack,
+    InBounce,
+    OutBounce
+};
 
 constexpr auto EnumNames(Ease) {
-    return std::array{"linear", "in-sine", "out-sine", "in-out-sine", "in-quad", "out-quad", "in-out-quad",
-                      "in-cubic", "out-cubic", "in-back", "out-back", "in-bounce", "out-bounce"};
+    return std::array{"linear",   "in-sine",     "out-sine",  "in-out-sine", "in-quad",
+                      "out-quad", "in-out-quad", "in-cubic",  "out-cubic",   "in-back",
+                      "out-back", "in-bounce",   "out-bounce"};
 }
 
 float Eased(Ease ease, float t);

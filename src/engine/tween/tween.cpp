@@ -66,7 +66,9 @@ Tween Tween::Start(Object& target, float seconds, std::function<Step()> begin) {
 template <class Target, class T, class Get, class Set>
 Tween Tween::To(Target& target, T to, float seconds, Get get, Set set) {
     return Start(target, seconds, [&target, to, get, set]() -> Step {
-        return [&target, from = T(std::invoke(get, target)), to, set](float t) { std::invoke(set, target, t == 1 ? to : Mix(from, to, t)); };
+        return [&target, from = T(std::invoke(get, target)), to, set](float t) {
+            std::invoke(set, target, t == 1 ? to : Mix(from, to, t));
+        };
     });
 }
 
@@ -77,39 +79,68 @@ Tween Tween::AlongAxis(Node& node, int axis, float to, float seconds, V (Node::*
         vector[axis] = value;
         (moved.*set)(vector);
     };
-    return To(node, to, seconds, [=](Node& moved) { return (moved.*get)()[axis]; }, write);
+    return To(
+        node, to, seconds, [=](Node& moved) { return (moved.*get)()[axis]; }, write);
 }
 
-Tween Tween::Move(Node& node, Vec3 to, float seconds) { return To(node, to, seconds, &Node::Position, kSetPosition); }
-Tween Tween::MoveX(Node& node, float to, float seconds) { return AlongAxis(node, 0, to, seconds, &Node::Position, kSetPosition); }
-Tween Tween::MoveY(Node& node, float to, float seconds) { return AlongAxis(node, 1, to, seconds, &Node::Position, kSetPosition); }
-Tween Tween::LocalMove(Node& node, Vec3 to, float seconds) { return To(node, to, seconds, &Node::LocalPosition, kSetLocalPosition); }
-Tween Tween::LocalMoveX(Node& node, float to, float seconds) { return AlongAxis(node, 0, to, seconds, &Node::LocalPosition, kSetLocalPosition); }
-Tween Tween::LocalMoveY(Node& node, float to, float seconds) { return AlongAxis(node, 1, to, seconds, &Node::LocalPosition, kSetLocalPosition); }
-Tween Tween::AnchoredMove(Node& node, Vec2 to, float seconds) { return To(node, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition); }
-Tween Tween::AnchoredX(Node& node, float to, float seconds) { return AlongAxis(node, 0, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition); }
-Tween Tween::AnchoredY(Node& node, float to, float seconds) { return AlongAxis(node, 1, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition); }
-Tween Tween::Rotate(Node& node, float degrees, float seconds) { return To(node, degrees, seconds, &Node::LocalAngle, &Node::SetLocalAngle); }
-Tween Tween::Size(Node& node, Vec2 sizeDelta, float seconds) { return To(node, sizeDelta, seconds, &Node::SizeDelta, &Node::SetSizeDelta); }
+Tween Tween::Move(Node& node, Vec3 to, float seconds) {
+    return To(node, to, seconds, &Node::Position, kSetPosition);
+}
+Tween Tween::MoveX(Node& node, float to, float seconds) {
+    return AlongAxis(node, 0, to, seconds, &Node::Position, kSetPosition);
+}
+Tween Tween::MoveY(Node& node, float to, float seconds) {
+    return AlongAxis(node, 1, to, seconds, &Node::Position, kSetPosition);
+}
+Tween Tween::LocalMove(Node& node, Vec3 to, float seconds) {
+    return To(node, to, seconds, &Node::LocalPosition, kSetLocalPosition);
+}
+Tween Tween::LocalMoveX(Node& node, float to, float seconds) {
+    return AlongAxis(node, 0, to, seconds, &Node::LocalPosition, kSetLocalPosition);
+}
+Tween Tween::LocalMoveY(Node& node, float to, float seconds) {
+    return AlongAxis(node, 1, to, seconds, &Node::LocalPosition, kSetLocalPosition);
+}
+Tween Tween::AnchoredMove(Node& node, Vec2 to, float seconds) {
+    return To(node, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
+}
+Tween Tween::AnchoredX(Node& node, float to, float seconds) {
+    return AlongAxis(node, 0, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
+}
+Tween Tween::AnchoredY(Node& node, float to, float seconds) {
+    return AlongAxis(node, 1, to, seconds, &Node::AnchoredPosition, &Node::SetAnchoredPosition);
+}
+Tween Tween::Rotate(Node& node, float degrees, float seconds) {
+    return To(node, degrees, seconds, &Node::LocalAngle, &Node::SetLocalAngle);
+}
+Tween Tween::Size(Node& node, Vec2 sizeDelta, float seconds) {
+    return To(node, sizeDelta, seconds, &Node::SizeDelta, &Node::SetSizeDelta);
+}
 
 Tween Tween::Scale(Node& node, Vec3 to, float seconds) {
-    return To(node, to, seconds, &Node::LocalScale, [](Node& scaled, Vec3 scale) { scaled.SetLocalScale(scale); });
+    return To(node, to, seconds, &Node::LocalScale,
+              [](Node& scaled, Vec3 scale) { scaled.SetLocalScale(scale); });
 }
 
 Tween Tween::Fade(Drawable& drawable, float alpha, float seconds) {
-    return To(drawable, alpha, seconds, [](Drawable& faded) { return faded.color.a; }, [](Drawable& faded, float value) { faded.color.a = value; });
+    return To(
+        drawable, alpha, seconds, [](Drawable& faded) { return faded.color.a; },
+        [](Drawable& faded, float value) { faded.color.a = value; });
 }
 
 Tween Tween::Fade(CanvasGroup& group, float alpha, float seconds) {
-    return To(group, alpha, seconds, &CanvasGroup::alpha, [](CanvasGroup& faded, float value) { faded.alpha = value; });
+    return To(group, alpha, seconds, &CanvasGroup::alpha,
+              [](CanvasGroup& faded, float value) { faded.alpha = value; });
 }
 
 Tween Tween::Tint(Drawable& drawable, Color to, float seconds) {
-    return To(drawable, to, seconds, &Drawable::color, [](Drawable& tinted, Color color) { tinted.color = color; });
+    return To(drawable, to, seconds, &Drawable::color,
+              [](Drawable& tinted, Color color) { tinted.color = color; });
 }
 
 Tween Tween::Fill(Image& image, float amount, float seconds) {
-    return To(image, amount, seconds, &Image::fillAmount, [](Image& filled, float value) { filled.fillAmount = value; });
+    return To(image, amount, seconds, &Image::fillAmount,
+              [](Image& filled, float value) { filled.fillAmount = value; });
 }
 
 Tween Tween::Jump(Node& node, Vec3 to, float power, int jumps, float seconds) {
@@ -125,19 +156,26 @@ Tween Tween::Path(Node& node, std::vector<Vec3> points, float seconds, Callback<
     return Start(node, seconds, [=, &node]() mutable -> Step {
         points.insert(points.begin(), node.Position());
         std::vector<float> reachedAt{0};
-        for (std::size_t i = 1; i < points.size(); ++i) reachedAt.push_back(reachedAt.back() + Distance3D(points[i - 1], points[i]));
+        for (std::size_t i = 1; i < points.size(); ++i)
+            reachedAt.push_back(reachedAt.back() + Distance3D(points[i - 1], points[i]));
         return [=, &node, reached = std::size_t{0}](float t) mutable {
             const float along = t * reachedAt.back();
-            const auto leg = static_cast<std::size_t>(std::ranges::upper_bound(reachedAt, std::max(along, 0.f)) - reachedAt.begin()) - 1;
+            const auto leg =
+                static_cast<std::size_t>(std::ranges::upper_bound(reachedAt, std::max(along, 0.f)) -
+                                         reachedAt.begin()) -
+                1;
             const bool isAtEnd = leg + 1 == points.size();
-            node.SetPosition(isAtEnd ? points.back() : MoveTowards(points[leg], points[leg + 1], along - reachedAt[leg]));
+            node.SetPosition(isAtEnd ? points.back()
+                                     : MoveTowards(points[leg], points[leg + 1], along - reachedAt[leg]));
             while (reached < leg) onWaypoint(static_cast<int>(reached++));
         };
     });
 }
 
 Tween Tween::Value(Object& owner, float from, float to, float seconds, std::function<void(float)> onStep) {
-    return To(owner, to, seconds, [from](Object&) { return from; }, [onStep](Object&, float value) { onStep(value); });
+    return To(
+        owner, to, seconds, [from](Object&) { return from; },
+        [onStep](Object&, float value) { onStep(value); });
 }
 
 Tween::State* Tween::Find() const {
@@ -151,12 +189,24 @@ Tween Tween::With(Change change) const {
     return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const { return With([=](State& state) { state.ease = ease; }); }
-Tween Tween::SetEase(Curve curve) const { return With([&](State& state) { state.curve = std::move(curve); }); }
-Tween Tween::SetDelay(float seconds) const { return With([=](State& state) { state.delay = seconds; }); }
-Tween Tween::SetManual() const { return With([](State& state) { state.manual = true; }); }
-Tween Tween::OnUpdate(Callback<> callback) const { return With([&](State& state) { state.onUpdate = std::move(callback); }); }
-Tween Tween::OnComplete(Callback<> callback) const { return With([&](State& state) { state.onComplete = std::move(callback); }); }
+Tween Tween::SetEase(Ease ease) const {
+    return With([=](State& state) { state.ease = ease; });
+}
+Tween Tween::SetEase(Curve curve) const {
+    return With([&](State& state) { state.curve = std::move(curve); });
+}
+Tween Tween::SetDelay(float seconds) const {
+    return With([=](State& state) { state.delay = seconds; });
+}
+Tween Tween::SetManual() const {
+    return With([](State& state) { state.manual = true; });
+}
+Tween Tween::OnUpdate(Callback<> callback) const {
+    return With([&](State& state) { state.onUpdate = std::move(callback); });
+}
+Tween Tween::OnComplete(Callback<> callback) const {
+    return With([&](State& state) { state.onComplete = std::move(callback); });
+}
 
 Tween Tween::SetLoops(int count, LoopType type) const {
     return With([=](State& state) {
@@ -166,7 +216,9 @@ Tween Tween::SetLoops(int count, LoopType type) const {
 }
 
 bool Tween::IsActive() const { return Find() != nullptr; }
-void Tween::Kill() const { With([](State& state) { state.ended = true; }); }
+void Tween::Kill() const {
+    With([](State& state) { state.ended = true; });
+}
 
 void Tween::KillOf(const Object* target) {
     for (const auto& state : All()) {

@@ -1,4 +1,5 @@
-/// Values that change over time: `Tween::Scale(node, 1.2f, 0.3f).SetEase(Ease::OutBack).OnComplete({this, ...})`.
+/// Values that change over time: `Tween::Scale(node, 1.2f, 0.3f).SetEase(Ease::OutBack).OnComplete({this,
+/// ...})`.
 ///
 /// A tween reads its start value when its delay is over, runs on hidden nodes too, and dies with its target.
 #pragma once

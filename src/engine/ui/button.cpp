@@ -8,15 +8,21 @@ COG_COMPONENT(Button);
 COG_COMPONENT(Toggle);
 COG_COMPONENT(ToggleGroup);
 
-void Button::Describe(Fields& fields) { fields("interactable", interactable)("targetGraphic", targetGraphic_); }
+void Button::Describe(Fields& fields) {
+    fields("interactable", interactable)("targetGraphic", targetGraphic_);
+}
 
-Ref<Graphic> Button::TargetGraphic() const { return targetGraphic_ ? targetGraphic_ : GetComponent<Graphic>(); }
+Ref<Graphic> Button::TargetGraphic() const {
+    return targetGraphic_ ? targetGraphic_ : GetComponent<Graphic>();
+}
 
 void Button::OnPointerClick(const PointerEvent&) {
     if (interactable) onClick();
 }
 
-void Toggle::Describe(Fields& fields) { fields("isOn", isOn_)("interactable", interactable)("mark", mark_)("group", group); }
+void Toggle::Describe(Fields& fields) {
+    fields("isOn", isOn_)("interactable", interactable)("mark", mark_)("group", group);
+}
 
 void Toggle::OnCreate() {
     PointerHandler::OnCreate();

@@ -107,7 +107,9 @@ void Canvas::SetOverlay(bool overlay) {
     }
 }
 
-void Canvas::SetSortingLayer(SortingLayer sortingLayer) { (cameraLayer_ ? *cameraLayer_ : layer) = sortingLayer; }
+void Canvas::SetSortingLayer(SortingLayer sortingLayer) {
+    (cameraLayer_ ? *cameraLayer_ : layer) = sortingLayer;
+}
 
 void Canvas::Fit() {
     const Rect view = Camera::View();
@@ -126,7 +128,8 @@ void Canvas::FitAll() {
 void Canvas::Visit(UiVisitor& visitor) {
     Walk(node(), {}, this, visitor);
     while (!raised.empty()) {
-        const auto next = std::ranges::min_element(raised, {}, [](const Raised& entry) { return entry.canvas->order; });
+        const auto next =
+            std::ranges::min_element(raised, {}, [](const Raised& entry) { return entry.canvas->order; });
         const Raised entry = *next;
         raised.erase(next);
         Walk(entry.canvas->node(), entry.state, entry.canvas, visitor);
@@ -134,7 +137,9 @@ void Canvas::Visit(UiVisitor& visitor) {
 }
 
 void Canvas::VisitAll(UiVisitor& visitor) {
-    std::ranges::sort(outermost, {}, [](const Canvas* canvas) { return std::tuple(canvas->layer, canvas->order, canvas->InstanceId()); });
+    std::ranges::sort(outermost, {}, [](const Canvas* canvas) {
+        return std::tuple(canvas->layer, canvas->order, canvas->InstanceId());
+    });
     for (Canvas* canvas : outermost) canvas->Visit(visitor);
 }
 

@@ -7,7 +7,9 @@ namespace cog {
 
 class CanvasGroup final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("alpha", alpha)("interactable", interactable)("blocksRays", blocksRays); }
+    void Describe(Fields& fields) override {
+        fields("alpha", alpha)("interactable", interactable)("blocksRays", blocksRays);
+    }
 
     float alpha = 1;
     /// While off, touches still stop here but nothing reacts.

@@ -9,7 +9,9 @@ COG_COMPONENT(TouchCatcher);
 
 namespace {
 
-Rect PartOf(const Rect& rect, const Rect& part) { return {rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()}; }
+Rect PartOf(const Rect& rect, const Rect& part) {
+    return {rect.min + part.min * rect.Size(), rect.min + part.max * rect.Size()};
+}
 
 Rect FittedInto(const Rect& rect, Vec2 size) {
     const Vec2 half = size * (std::min(rect.Size().x / size.x, rect.Size().y / size.y) / 2);
@@ -66,7 +68,8 @@ void Image::DrawRadial(DrawList& list, const Rect& rect, const Paint& paint) con
     };
     const float sweep = fillAmount * 360;
     for (float from = 0; from < sweep; from += kWedge) {
-        const SpriteCorner wedge[] = {corner(Vec2(0.5f)), onEdge(from), onEdge(std::min(from + kWedge, sweep))};
+        const SpriteCorner wedge[] = {corner(Vec2(0.5f)), onEdge(from),
+                                      onEdge(std::min(from + kWedge, sweep))};
         list.DrawFan(sprite, node().World(), rect, paint, wedge);
     }
 }
@@ -77,7 +80,9 @@ void Image::DrawTiles(DrawList& list, const Rect& rect, const Paint& paint) cons
     for (Vec2 at = first; at.y < rect.max.y; at.y += tile.y) {
         for (at.x = first.x; at.x < rect.max.x; at.x += tile.x) {
             const Rect shown = rect.Intersection({at, at + tile});
-            if (!shown.IsEmpty()) list.DrawSprite(sprite, node().World(), shown, paint, {(shown.min - at) / tile, (shown.max - at) / tile});
+            if (!shown.IsEmpty())
+                list.DrawSprite(sprite, node().World(), shown, paint,
+                                {(shown.min - at) / tile, (shown.max - at) / tile});
         }
     }
 }

@@ -19,7 +19,8 @@ std::vector<Layout*> deepestFirst;
 void Layout::OnEnable() {
     depth_ = 0;
     for (const Node* at = &node(); at; at = at->Parent()) ++depth_;
-    deepestFirst.insert(std::ranges::upper_bound(deepestFirst, depth_, std::greater{}, &Layout::depth_), this);
+    deepestFirst.insert(std::ranges::upper_bound(deepestFirst, depth_, std::greater{}, &Layout::depth_),
+                        this);
 }
 
 void Layout::OnDisable() { std::erase(deepestFirst, this); }
@@ -29,12 +30,14 @@ void Layout::ArrangeAll() {
 }
 
 void LayoutGroup::Describe(Fields& fields) {
-    fields("spacing", spacing)("padding", padding)("align", align)("fitWidth", fitWidth)("fitHeight", fitHeight);
+    fields("spacing", spacing)("padding", padding)("align", align)("fitWidth", fitWidth)("fitHeight",
+                                                                                         fitHeight);
 }
 
 Vec2 LayoutGroup::LineSize(std::span<Node* const> line) const {
     Vec2 size{-spacing.x, 0};
-    for (const Node* member : line) size = {size.x + member->Size().x + spacing.x, std::max(size.y, member->Size().y)};
+    for (const Node* member : line)
+        size = {size.x + member->Size().x + spacing.x, std::max(size.y, member->Size().y)};
     return size;
 }
 
@@ -44,7 +47,9 @@ void LayoutGroup::Arrange() {
         if (child->IsActive() && !child->GetComponent<LayoutIgnore>()) members_.push_back(child.get());
     }
     const auto perLine = static_cast<std::size_t>(ChildrenInALine());
-    const auto lineAt = [&](std::size_t first) { return std::span(members_).subspan(first, std::min(perLine, members_.size() - first)); };
+    const auto lineAt = [&](std::size_t first) {
+        return std::span(members_).subspan(first, std::min(perLine, members_.size() - first));
+    };
 
     Vec2 whole{0, members_.empty() ? 0 : -spacing.y};
     for (std::size_t first = 0; first < members_.size(); first += perLine) {
@@ -63,7 +68,8 @@ void LayoutGroup::Arrange() {
         float x = inner.min.x + (inner.Size().x - (perLine > 1 ? whole.x : line.x)) * align.x;
         for (Node* member : lineAt(first)) {
             const Vec2 size = member->Size();
-            member->SetLocalPosition(Vec2{x, lineTop - line.y + (line.y - size.y) * align.y} + size * member->Pivot());
+            member->SetLocalPosition(Vec2{x, lineTop - line.y + (line.y - size.y) * align.y} +
+                                     size * member->Pivot());
             x += size.x + spacing.x;
         }
         lineTop -= line.y + spacing.y;
@@ -82,11 +88,14 @@ void SizeFitter::Describe(Fields& fields) {
 void SizeFitter::Arrange() {
     if (!text_ || (measured_ == text_->GetText() && measuredAtWidth_ == text_->node().Size().x)) return;
     const Vec2 wanted = text_->PreferredSize() + padding_;
-    node().SetSize({fitWidth ? std::ceil(wanted.x) : node().Size().x, fitHeight ? std::ceil(wanted.y) : node().Size().y});
+    node().SetSize({fitWidth ? std::ceil(wanted.x) : node().Size().x,
+                    fitHeight ? std::ceil(wanted.y) : node().Size().y});
     measured_ = text_->GetText();
     measuredAtWidth_ = text_->node().Size().x;
 }
 
-void SafeArea::Arrange() { node().SetAnchors(Screen::SafeArea().min / Screen::Size(), Screen::SafeArea().max / Screen::Size()); }
+void SafeArea::Arrange() {
+    node().SetAnchors(Screen::SafeArea().min / Screen::Size(), Screen::SafeArea().max / Screen::Size());
+}
 
 }  // namespace cog

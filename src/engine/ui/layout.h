@@ -1,4 +1,5 @@
-/// Components that place or size nodes. They run before every hit test and at the end of every frame, the deepest first.
+/// Components that place or size nodes. They run before every hit test and at the end of every frame, the
+/// deepest first.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -67,7 +67,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnWheel(float notches) {
-    const Vec2 wanted = content->AnchoredPosition() + (vertical ? Vec2{0, -1} : Vec2{1, 0}) * (notches * kPixelsPerNotch);
+    const Vec2 wanted =
+        content->AnchoredPosition() + (vertical ? Vec2{0, -1} : Vec2{1, 0}) * (notches * kPixelsPerNotch);
     content->SetAnchoredPosition(wanted - Overshoot(wanted));
     velocity = {};
 }
@@ -77,7 +78,8 @@ void ScrollView::LateUpdate() {
     Vec2 position = content->AnchoredPosition();
     if (step <= 0) return;
     if (isDragging_) {
-        velocity = Lerp(velocity, (position - std::exchange(lastPosition_, position)) / step, step * kVelocitySmoothing);
+        velocity = Lerp(velocity, (position - std::exchange(lastPosition_, position)) / step,
+                        step * kVelocitySmoothing);
         return;
     }
     const Vec2 overshoot = Overshoot(position);
@@ -96,7 +98,8 @@ Vec2 ScrollView::NormalizedPosition() const {
 void ScrollView::SetNormalizedPosition(Vec2 position) {
     Ui::Arrange();
     const Rect range = Range();
-    content->SetAnchoredPosition(glm::mix(content->AnchoredPosition(), range.max - position * range.Size(), Axes()));
+    content->SetAnchoredPosition(
+        glm::mix(content->AnchoredPosition(), range.max - position * range.Size(), Axes()));
     velocity = {};
 }
 

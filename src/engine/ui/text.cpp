@@ -18,7 +18,8 @@ const TextLayout& Text::Layout() {
 }
 
 void Text::Draw(DrawList& list) {
-    if (color.a > 0 && list.IsVisible(node().World(), Layout().Bounds())) list.DrawText(layout_, node().World(), color);
+    if (color.a > 0 && list.IsVisible(node().World(), Layout().Bounds()))
+        list.DrawText(layout_, node().World(), color);
 }
 
 }  // namespace cog

@@ -11,13 +11,16 @@ namespace {
 
 std::string WithoutLastCharacter(const std::string& text) {
     std::size_t end = text.size();
-    while (end > 0 && (static_cast<unsigned char>(text[--end]) & 0xc0) == 0x80) {}
+    while (end > 0 && (static_cast<unsigned char>(text[--end]) & 0xc0) == 0x80) {
+    }
     return text.substr(0, end);
 }
 
 }  // namespace
 
-void TextInput::Describe(Fields& fields) { fields.Required("label", label_)("text", text_)("placeholder", placeholder_); }
+void TextInput::Describe(Fields& fields) {
+    fields.Required("label", label_)("text", text_)("placeholder", placeholder_);
+}
 
 void TextInput::SetText(std::string text) {
     if (text == text_) return;

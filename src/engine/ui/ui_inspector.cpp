@@ -17,7 +17,8 @@ struct TextFinder final : UiVisitor {
         if (!text || text->GetText().empty() || state.alpha * text->color.a <= 0) return;
         const Rect rect = text->node().World().Bounds(text->Layout().Bounds());
         if (rect.Intersection(Camera::View()).Intersection(state.clip.value_or(rect)).IsEmpty()) return;
-        found.push_back({TextLayout::WithoutTags(text->GetText()), &text->node(), rect, text->Layout().Overflows()});
+        found.push_back(
+            {TextLayout::WithoutTags(text->GetText()), &text->node(), rect, text->Layout().Overflows()});
     }
 
     std::vector<UiItem> found;
@@ -45,12 +46,15 @@ std::vector<UiItem> ReachableControls() {
     const std::vector<UiItem> texts = VisibleTexts();
     std::vector<UiItem> controls;
     for (const PointerHandler* handler : Scenes::FindAll<PointerHandler>()) {
-        if (!handler->IsActiveAndEnabled() || !handler->TakesPresses() || !handler->IsInteractable()) continue;
+        if (!handler->IsActiveAndEnabled() || !handler->TakesPresses() || !handler->IsInteractable())
+            continue;
         Node& node = handler->node();
         const Vec2 middle = node.WorldRect().Center();
         if (!controls.empty() && controls.back().node == &node) continue;
-        if (!Camera::View().Contains(middle) || Ui::PressTarget(Camera::WorldToScreen(middle)) != &node) continue;
-        const auto label = std::ranges::find_if(texts, [&](const UiItem& text) { return text.node->IsInside(node); });
+        if (!Camera::View().Contains(middle) || Ui::PressTarget(Camera::WorldToScreen(middle)) != &node)
+            continue;
+        const auto label =
+            std::ranges::find_if(texts, [&](const UiItem& text) { return text.node->IsInside(node); });
         controls.push_back({label == texts.end() ? "" : label->text, &node, node.WorldRect()});
     }
     return controls;

@@ -64,7 +64,9 @@ Node* Target(Vec2 screen, Kind kind) {
     Node* node = hit.node;
     if (const Ref<Collider> collider = node ? nullptr : Physics::AtPoint(hit.world)) node = &collider->node();
     for (; node; node = node->Parent()) {
-        if (std::ranges::any_of(node->Components(), [kind](const auto& held) { return AsHandler(*held, kind); })) return node;
+        if (std::ranges::any_of(node->Components(),
+                                [kind](const auto& held) { return AsHandler(*held, kind); }))
+            return node;
     }
     return nullptr;
 }
@@ -73,15 +75,18 @@ template <class Argument, class Value>
 void Send(Node* node, Kind kind, void (PointerHandler::*method)(Argument), const Value& value) {
     // By position: a handler may add components.
     for (std::size_t i = 0; node && i < node->Components().size(); ++i) {
-        if (PointerHandler* handler = AsHandler(*node->Components()[i], kind)) Guarded(handler, [&] { (handler->*method)(value); });
+        if (PointerHandler* handler = AsHandler(*node->Components()[i], kind))
+            Guarded(handler, [&] { (handler->*method)(value); });
     }
 }
 
-void SendPress(const Finger& finger, void (PointerHandler::*method)(const PointerEvent&), const PointerEvent& event) {
+void SendPress(const Finger& finger, void (PointerHandler::*method)(const PointerEvent&),
+               const PointerEvent& event) {
     Send(finger.pressed, &PointerHandler::TakesPresses, method, event);
 }
 
-void SendDrag(const Finger& finger, void (PointerHandler::*method)(const PointerEvent&), const PointerEvent& event) {
+void SendDrag(const Finger& finger, void (PointerHandler::*method)(const PointerEvent&),
+              const PointerEvent& event) {
     Send(finger.dragged, &PointerHandler::TakesDrags, method, event);
 }
 
@@ -106,7 +111,8 @@ void Move(Finger& finger, const PointerEvent& event) {
 void Lift(const Finger& finger, const PointerEvent& event, bool canceled) {
     // The release comes first: it lets a shrunken button grow back under a finger on its edge.
     SendPress(finger, &PointerHandler::OnPointerUp, event);
-    if (finger.pressed && !canceled && PressTarget(event.position) == finger.pressed) SendPress(finger, &PointerHandler::OnPointerClick, event);
+    if (finger.pressed && !canceled && PressTarget(event.position) == finger.pressed)
+        SendPress(finger, &PointerHandler::OnPointerClick, event);
     if (finger.isDragging) SendDrag(finger, &PointerHandler::OnEndDrag, event);
     if (!finger.hasLeft) SendPress(finger, &PointerHandler::OnPointerExit, event);
 }
@@ -115,7 +121,8 @@ void Dispatch(const Touch& touch) {
     if (touch.phase == TouchPhase::Stationary) return;
     Arrange();
     if (touch.phase == TouchPhase::Began) {
-        fingers.push_back({touch.finger, touch.position, PressTarget(touch.position), Target(touch.position, &PointerHandler::TakesDrags)});
+        fingers.push_back({touch.finger, touch.position, PressTarget(touch.position),
+                           Target(touch.position, &PointerHandler::TakesDrags)});
     }
     const auto finger = std::ranges::find(fingers, touch.finger, &Finger::id);
     if (finger == fingers.end()) return;
@@ -144,7 +151,8 @@ Ref<Node> PressTarget(Vec2 screen) { return Target(screen, &PointerHandler::Take
 void DispatchPointers() {
     for (const Touch& touch : Input::Touches()) Dispatch(touch);
     if (Input::Wheel() == 0) return;
-    Send(Target(Input::PointerPosition(), &PointerHandler::TakesDrags), &PointerHandler::TakesDrags, &PointerHandler::OnWheel, Input::Wheel());
+    Send(Target(Input::PointerPosition(), &PointerHandler::TakesDrags), &PointerHandler::TakesDrags,
+         &PointerHandler::OnWheel, Input::Wheel());
 }
 
 void Reset() { fingers.clear(); }

@@ -24,7 +24,8 @@ Vec2 SketchByWidth(Image& image, float preferredWidth, bool limitToNative) {
 
 Vec2 SetNativeSize(Image& image, Vec2 maxSize) {
     const Vec2 native = image.sprite ? image.sprite.Size() : maxSize;
-    const float excess = maxSize.x != 0 && maxSize.y != 0 ? std::max(native.x / maxSize.x, native.y / maxSize.y) : 0;
+    const float excess =
+        maxSize.x != 0 && maxSize.y != 0 ? std::max(native.x / maxSize.x, native.y / maxSize.y) : 0;
     image.node().SetSize(excess > 1 ? native / excess : glm::min(native, maxSize));
     return image.node().Size();
 }

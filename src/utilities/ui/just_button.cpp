@@ -19,9 +19,12 @@ const Vec2 kPivots[] = {{0.5f, 0}, {0.5f, 1}, {0, 1}, {0, 0}, {1, 1}, {1, 0}, {0
 
 void JustButton::Describe(Fields& fields) {
     Button::Describe(fields);
-    fields("mPivotForFX", mPivotForFX)("mEnabledFX", mEnabledFX)("mImg", mImg)("mRelatedObjects", mRelatedObjects);
-    fields("mInitialScale", mInitialScale)("mGreyMatEnabled", mGreyMatEnabled)("mImgSwapEnabled", mImgSwapEnabled);
-    fields("mImgActive", mImgActive)("mImgInactive", mImgInactive)("timeHold", timeHold).State("mActive", mActive);
+    fields("mPivotForFX", mPivotForFX)("mEnabledFX", mEnabledFX)("mImg", mImg)("mRelatedObjects",
+                                                                               mRelatedObjects);
+    fields("mInitialScale", mInitialScale)("mGreyMatEnabled", mGreyMatEnabled)("mImgSwapEnabled",
+                                                                               mImgSwapEnabled);
+    fields("mImgActive", mImgActive)("mImgInactive", mImgInactive)("timeHold", timeHold)
+        .State("mActive", mActive);
 }
 
 Ref<Image> JustButton::img() const { return mImg ? mImg : TargetGraphic().As<Image>(); }
@@ -121,7 +124,8 @@ Ref<Text> SimpleButton::label() {
 
 void SimpleTMPButton::Describe(Fields& fields) {
     SimpleButton::Describe(fields);
-    fields("mFontColorSwap", mFontColorSwap)("mFontColorActive", mFontColorActive)("mFontColorInactive", mFontColorInactive);
+    fields("mFontColorSwap", mFontColorSwap)("mFontColorActive", mFontColorActive)("mFontColorInactive",
+                                                                                   mFontColorInactive);
 }
 
 void SimpleTMPButton::SetEnable(bool pValue) {

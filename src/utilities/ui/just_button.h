@@ -10,7 +10,9 @@ class Image;
 class Text;
 
 enum class PivotForScale { Bot, Top, TopLeft, BotLeft, TopRight, BotRight, Center };
-constexpr auto EnumNames(PivotForScale) { return std::array{"Bot", "Top", "TopLeft", "BotLeft", "TopRight", "BotRight", "Center"}; }
+constexpr auto EnumNames(PivotForScale) {
+    return std::array{"Bot", "Top", "TopLeft", "BotLeft", "TopRight", "BotRight", "Center"};
+}
 
 class JustButton : public Button {
 public:

@@ -17,7 +17,8 @@ constexpr float kUseOnceLingers = 0.1f;
 
 void PanelController::Describe(Fields& fields) {
     PanelStack::Describe(fields);
-    fields("useOnce", useOnce)("enableFXTransition", enableFXTransition)("btnBack", btnBack)("bgBack", bgBack);
+    fields("useOnce", useOnce)("enableFXTransition", enableFXTransition)("btnBack", btnBack)("bgBack",
+                                                                                             bgBack);
     fields.State("mIsShowing", mIsShowing);
 }
 
@@ -96,7 +97,9 @@ void PanelController::AfterHiding() {
 }
 
 bool PanelController::CanPop() const {
-    return !mIsLock && std::ranges::none_of(panelStack, [](const Ref<PanelController>& child) { return child && child->mIsLock; });
+    return !mIsLock && std::ranges::none_of(panelStack, [](const Ref<PanelController>& child) {
+        return child && child->mIsLock;
+    });
 }
 
 void PanelController::LockWhileTransiting(bool value) {
@@ -107,7 +110,9 @@ void PanelController::LockWhileTransiting(bool value) {
 Ref<CanvasGroup> PanelController::CanvasGroup() { return node().GetOrAddComponent<cog::CanvasGroup>(); }
 Ref<Canvas> PanelController::Canvas() { return node().GetOrAddComponent<cog::Canvas>(); }
 
-void TransitionFX::TransitLeftToMid(float) { TransformExtension::SetX(panel->node(), mDefaultAnchoredPosition.x); }
+void TransitionFX::TransitLeftToMid(float) {
+    TransformExtension::SetX(panel->node(), mDefaultAnchoredPosition.x);
+}
 
 void TransitionFX::TransitMidToRight(float) {
     const float rootWidth = panel->GetRootPanel().node().Size().x;

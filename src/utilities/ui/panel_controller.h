@@ -20,7 +20,8 @@ public:
     /// Showing an active panel, or hiding an inactive one, does nothing.
     virtual void Show(Callback<> pOnDidShow = {});
     virtual void Hide(Callback<> OnDidHide = {});
-    /// Closes the front-most panel of the holder, which need not be this one. An override calls its base first.
+    /// Closes the front-most panel of the holder, which need not be this one. An override calls its base
+    /// first.
     virtual void Back();
     virtual void BtnBack_Pressed() { Back(); }
 
@@ -69,7 +70,8 @@ private:
 /// Puts a panel at the end of a slide or a fade, at once.
 class TransitionFX {
 public:
-    TransitionFX(PanelController& moved, Vec2 defaultAnchoredPosition) : panel(&moved), mDefaultAnchoredPosition(defaultAnchoredPosition) {}
+    TransitionFX(PanelController& moved, Vec2 defaultAnchoredPosition)
+        : panel(&moved), mDefaultAnchoredPosition(defaultAnchoredPosition) {}
 
     void TransitLeftToMid(float time);
     void TransitMidToRight(float time);

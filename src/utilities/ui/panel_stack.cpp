@@ -15,7 +15,9 @@ void PanelStack::OnCreate() {
     if (mParentPanel == this) mParentPanel = nullptr;
 }
 
-Ref<PanelController> PanelStack::TopPanel() const { return panelStack.empty() ? Ref<PanelController>{} : panelStack.back(); }
+Ref<PanelController> PanelStack::TopPanel() const {
+    return panelStack.empty() ? Ref<PanelController>{} : panelStack.back();
+}
 
 Ref<PanelController> PanelStack::TakeTop() {
     const Ref<PanelController> top = TopPanel();
@@ -61,7 +63,8 @@ void PanelStack::PushPanelToTop(PanelController* panel) {
     if (panel && panel != TopPanel()) PushAndShow(*panel);
 }
 
-void PanelStack::PushPanel(PanelController* panel, bool keepCurrentInStack, bool onlyInactivePanel, bool sameTimePopAndPush) {
+void PanelStack::PushPanel(PanelController* panel, bool keepCurrentInStack, bool onlyInactivePanel,
+                           bool sameTimePopAndPush) {
     const Ref<PanelController> oldTop = TopPanel();
     if (!panel || panel == oldTop) return;
     if (onlyInactivePanel && panel->node().IsActive() && DepthOf(panel) < StackCount()) return;

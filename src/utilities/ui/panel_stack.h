@@ -16,7 +16,8 @@ public:
 
     Ref<PanelController> TopPanel() const;
     int StackCount() const { return static_cast<int>(panelStack.size()); }
-    /// This panel's place in its holder's stack: `Index` counts from 0 at the top, `PanelOrder` from 1 at the bottom.
+    /// This panel's place in its holder's stack: `Index` counts from 0 at the top, `PanelOrder` from 1 at the
+    /// bottom.
     int Index() const;
     int PanelOrder() const;
     PanelStack& GetRootPanel();
@@ -33,7 +34,8 @@ public:
     }
 
     template <class T>
-    Ref<T> PushPanel(Ref<T>& pPanel, bool keepCurrentInStack, bool onlyInactivePanel = true, bool sameTimePopAndPush = true) {
+    Ref<T> PushPanel(Ref<T>& pPanel, bool keepCurrentInStack, bool onlyInactivePanel = true,
+                     bool sameTimePopAndPush = true) {
         const Ref<T> panel = CreatePanel(pPanel);
         PushPanel(panel.Get(), keepCurrentInStack, onlyInactivePanel, sameTimePopAndPush);
         return panel;
@@ -56,8 +58,10 @@ public:
     }
 
     virtual void PushPanelToTop(PanelController* panel);
-    /// Hides the old top, before or while the new one shows, and drops it from the stack unless it is to be kept.
-    virtual void PushPanel(PanelController* panel, bool keepCurrentInStack, bool onlyInactivePanel = true, bool sameTimePopAndPush = true);
+    /// Hides the old top, before or while the new one shows, and drops it from the stack unless it is to be
+    /// kept.
+    virtual void PushPanel(PanelController* panel, bool keepCurrentInStack, bool onlyInactivePanel = true,
+                           bool sameTimePopAndPush = true);
     virtual void PopPanel(bool actionSameTime = true);
     /// Pops the deepest front-most panel under this stack.
     virtual void PopChildrenThenParent();

@@ -19,7 +19,8 @@ TEST_F(ExtensionTest, TheDeveloperLogSpeaksOnlyWhenSwitchedOn) {
         ComponentExtension::SetActive(Ref<Component>{}, true);
         EXPECT_EQ(TakeError("SetActive"), on);
     }
-    for (const char* line : {"<color=\"#FFEB04FF\">x</color>", "L{1| 2| }", "A[a, null]", "0 is NOT NULL, 1 is NULL"}) {
+    for (const char* line :
+         {"<color=\"#FFEB04FF\">x</color>", "L{1| 2| }", "A[a, null]", "0 is NOT NULL, 1 is NULL"}) {
         EXPECT_EQ(LogCount(line), 1) << line;
     }
 }

@@ -9,8 +9,10 @@ namespace {
 class PanelTest : public EngineTest {
 protected:
     PanelTest() {
-        WriteAsset("templates/dialog.json", R"({"template": "ui/popup", "PanelController": {"btnBack": "Close"}})");
-        LoadSceneText(R"([{"template": "core/sound_player"}, {"name": "Screen", "template": "ui/canvas", "PanelController": {},
+        WriteAsset("templates/dialog.json",
+                   R"({"template": "ui/popup", "PanelController": {"btnBack": "Close"}})");
+        LoadSceneText(
+            R"([{"template": "core/sound_player"}, {"name": "Screen", "template": "ui/canvas", "PanelController": {},
             "children": [{"name": "Go", "template": "ui/button"}]}])");
         screen = Scenes::FindFirst<PanelController>();
         a = b = c = Scenes::Template("dialog")->GetComponent<PanelController>();
