@@ -1,0 +1,98 @@
+#include "game/combat/battle_camera.h"
+
+#include "core/ez.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/flow/battle/shake_camera.h"
+
+namespace cog {
+
+COG_COMPONENT(CameraController);
+COG_COMPONENT(CameraResizer);
+
+void CameraController::Describe(Fields& fields) {
+    fields("shakeCamera", shakeCamera)("camera", camera)("smoothSpeed", smoothSpeed)("listWeather",
+                                                                                     listWeather)
+        .State("isZoom", isZoom)
+        .State("isZoomOut", isZoomOut);
+}
+
+void CameraController::OnCreate() {
+    ins = this;
+    if (!camera) camera = GetComponent<Camera>();
+}
+
+void CameraController::OnStart() {
+    if (listWeather.empty()) return;
+    for (const Ref<Node>& weather : listWeather) weather->SetActive(false);
+    listWeather[Ez::Random(0, static_cast<int>(listWeather.size()))]->SetActive(true);
+}
+
+void CameraController::ZoomIn(Vec3 target) {
+    if (!isZoom) {
+        posInit = camera->node().Position();
+        sizeInit = camera->size;
+    }
+    posZoom = target;
+    isZoom = true;
+    isZoomOut = false;
+}
+
+void CameraController::ZoomOut() {
+    isZoom = false;
+    isZoomOut = true;
+}
+
+void CameraController::Init() {
+    player = nullptr;
+    OffSet = 0;
+}
+
+void CameraController::Ease(Vec3 toward, float size, float factor) {
+    Node& view = camera->node();
+    const Vec3 at = view.Position();
+    view.SetPosition(Vec3(Lerp(Vec2(at), Vec2(toward), factor), at.z));
+    camera->size = Lerp(camera->size, size, factor);
+}
+
+void CameraController::LateUpdate() {
+    if (!camera) return;
+    const float factor = Clamp01(kZoomRate * Ez::TimeMod());
+    if (isZoom) Ease(posZoom, kZoomSize, factor);
+    // The way back ends where the zoom began, so the board is never left cropped.
+    if (isZoomOut) {
+        Ease(posInit, sizeInit, factor);
+        if (Distance(Vec2(camera->node().Position()), Vec2(posInit)) < 0.01f &&
+            std::abs(camera->size - sizeInit) < 0.01f) {
+            camera->node().SetPosition(Vec3(Vec2(posInit), camera->node().Position().z));
+            camera->size = sizeInit;
+            isZoomOut = false;
+        }
+    }
+    if (isFollowPlayer && player) {
+        Node& view = camera->node();
+        const Vec3 at = view.Position();
+        view.SetPosition(Vec3(Lerp(at.x, player->Position().x + OffSet, smoothSpeed), at.y, at.z));
+    }
+}
+
+void CameraResizer::Describe(Fields& fields) {
+    fields("defaultWidth", defaultWidth)("defaultHeight", defaultHeight)("pixelsToUnits", pixelsToUnits);
+}
+
+float CameraResizer::FitSize(float screenWidth, float screenHeight, float defaultWidth, float defaultHeight,
+                             float pixelsToUnits) {
+    const float designRatio = defaultWidth / defaultHeight;
+    const float screenRatio = screenWidth / screenHeight;
+    const float baseSize = defaultHeight * 0.5f / pixelsToUnits;
+    return designRatio <= screenRatio ? baseSize : baseSize * designRatio / screenRatio;
+}
+
+void CameraResizer::OnCreate() {
+    if (!cam) cam = GetComponent<Camera>();
+    const Vec2 screen = Screen::Size();
+    if (cam && screen.x > 0 && screen.y > 0)
+        cam->size = FitSize(screen.x, screen.y, defaultWidth, defaultHeight, pixelsToUnits);
+}
+
+}  // namespace cog

@@ -1,0 +1,42 @@
+/// Pools of hidden copies of templates. A caller takes a free copy, places and shows it; hiding returns it.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+
+namespace cog {
+
+namespace Pell {
+
+struct Pool {
+    Ref<Node> poolTemplate;
+    /// In the order made, shown or not. Copies are never taken out.
+    std::vector<Ref<Node>> listPoolObject;
+    /// None puts new copies at the top of the scene.
+    Ref<Node> parentSpawn;
+};
+
+}  // namespace Pell
+
+class PoolManager : public Component {
+public:
+    static inline Ref<PoolManager> ins;
+
+    /// A new pool of `amount` hidden copies, named by their index. An earlier pool of the template wins.
+    void SetUpInit(const Ref<Node>& poolTemplate, int amount, const Ref<Node>& parentSpawn);
+    /// The first hidden copy, or a new hidden one when all are in use; none for a template without a pool.
+    Ref<Node> getPollObject(const Ref<Node>& poolTemplate);
+    /// The copies made so far by the template's pool; 0 without one.
+    std::size_t CountOf(const Ref<Node>& poolTemplate) const;
+
+    /// Addresses stay put while pools are added in the middle of a walk.
+    std::vector<std::unique_ptr<Pell::Pool>> listPool;
+
+protected:
+    void OnCreate() override;
+
+    static Ref<Node> MakeCopy(const Pell::Pool& pool);
+};
+
+}  // namespace cog

@@ -1,0 +1,34 @@
+/// Shakes the camera once, or again and again while a boss stomps.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace cog {
+
+class ShakeCamera final : public Component {
+public:
+    static constexpr float kBossShakeEvery = 0.3f;
+
+    void Describe(Fields& fields) override;
+
+    void Shake();
+    void ShakeBoss();
+
+    static inline Ref<ShakeCamera> ins;
+
+    Ref<Node> camTransform;
+    float shakeDuration = 0.25f;
+    float ShakeDurationInit = 0.25f;
+    float shakeAmount = 0.12f;
+    float decreaseFactor = 1;
+    bool shaketrue = false;
+    Vec3 originalPos;
+    bool isShake = false;
+    float timeCurrent = 0;
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+};
+
+}  // namespace cog
