@@ -3,6 +3,7 @@
 #include "core/manager_game.h"
 #include "core/manager_spine.h"
 #include "core/manager_timer.h"
+#include "engine/base/clock.h"
 #include "engine/scene/guarded.h"
 
 namespace cog {
@@ -26,6 +27,7 @@ void CoreGame::OnCreate() {
     node().KeepAcrossScenes();
     Time::SetTargetFrameRate(kFrameRate);
     DEV = dev;
+    systemStartFrom = last = Clock::MillisSinceBoot();
     if (initSDK) return ManagerGame::InitSDK();
     ManagerGame::InitAdsIAP();
 }

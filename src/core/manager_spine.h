@@ -7,6 +7,10 @@
 namespace cog {
 
 struct AnimData {
+    AnimData() = default;
+    AnimData(std::string animName, bool loops, bool again, int onTrack, float at)
+        : name(std::move(animName)), loop(loops), playAgain(again), track(onTrack), atTime(at) {}
+
     std::string name;
     bool loop = false;
     bool playAgain = false;
@@ -50,6 +54,8 @@ private:
     float currentTimeScale = 1;
     float factorTimeScale = 1;
     int status = 0;
+    /// For a playing runtime to fill; this base never sets it.
+    AnimData animData;
     std::array<Callback<std::string>, kTracks> eventCallback;
     std::array<Callback<>, kTracks> doneCallback;
 };

@@ -66,8 +66,10 @@ TEST_F(HelpersTest, ClonesReuseHiddenElementsOfTheRightId) {
 }
 
 TEST_F(HelpersTest, TablesRoundTripAndFailuresNameTheRow) {
-    const char* text = R"([{"id":1,"rate":0.15}])";
-    EXPECT_EQ(brask::JsonHelper::ListToJson(brask::JsonHelper::GetJsonList<Row>(text).value()), text);
+    for (const char* text : {R"([{"id":1,"rate":0.15}])", "[]"}) {
+        EXPECT_EQ(brask::JsonHelper::ListToJson(brask::JsonHelper::GetJsonList<Row>(text).value()), text);
+        EXPECT_EQ(brask::JsonHelper::ArrayToJson(brask::JsonHelper::GetJsonArray<Row>(text).value()), text);
+    }
     for (const char* bad : {"", R"([{"id":"x"}])"}) {
         EXPECT_FALSE(brask::JsonHelper::GetJsonList<Row>(bad));
         EXPECT_TRUE(TakeError("Row"));

@@ -10,7 +10,7 @@ namespace {
 
 template <class Row>
 void Load(std::string_view name, std::vector<Row>& table) {
-    const std::string path = fmt::format("tables/{}.json", name);
+    const std::string path = fmt::format("{}{}.json", DataBuild::PATHFILEDATA, name);
     const auto rows = brask::JsonHelper::GetJsonList<Row>(Assets::ReadText(path));
     if (!rows || rows->empty()) throw DataError(path + ": the table is malformed or empty");
     // Copied over the old rows and not swapped in, so that a reload leaves kept row pointers good.

@@ -16,6 +16,8 @@ public:
     template <class Row>
     using Rows = std::vector<const Row*>;
 
+    /// Where the tables lie in the assets.
+    static constexpr std::string_view PATHFILEDATA = "tables/";
     /// The row of `listStatGearGun` that a hero without a gun fires.
     static constexpr int kDefaultGunRow = 10;
 

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/storage.h"
 #include "game/data/data_build.h"
+#include "game/data/save_setting.h"
 
 namespace cog {
 namespace {
@@ -46,6 +47,9 @@ bool Load(std::string_view key, Group& group) {
 COG_COMPONENT(Varn::SaveGame);
 
 void SaveGame::Init() {
+    // Read once, so that the sound player hears the stored switches from the start.
+    SaveSetting::ISMUSIC();
+    SaveSetting::ISSOUND();
     ForEachGroup([]<class Group>(TYPE_SAVE, std::string_view key, Group& group) {
         if (Load(key, group)) return;
         group = Group::FirstRun();

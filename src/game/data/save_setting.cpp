@@ -1,27 +1,35 @@
 #include "game/data/save_setting.h"
 
+#include "core/manager_audio.h"
 #include "engine/storage/storage.h"
 
 namespace cog::SaveSetting {
 namespace {
 
+/// `heard` is where the sound player reads the switch, which is kept equal to the cache.
 struct Switch {
     const char* key;
+    bool* heard = nullptr;
     bool cached = true;
 
-    bool Read() { return cached = Storage::Saves().Get(key, true); }
+    bool Read() {
+        cached = Storage::Saves().Get(key, true);
+        if (heard) *heard = cached;
+        return cached;
+    }
 
     /// Whether it changed.
     bool Write(bool on) {
         if (on == cached) return false;
         cached = on;
+        if (heard) *heard = on;
         Storage::Saves().Set(key, on);
         return true;
     }
 };
 
-Switch isMusic{"settingMusic"};
-Switch isSound{"settingSound"};
+Switch isMusic{"settingMusic", &ManagerAudio::musicOn};
+Switch isSound{"settingSound", &ManagerAudio::soundOn};
 Switch isShaptic{"settingHapstics"};
 
 }  // namespace
@@ -30,7 +38,11 @@ bool ISMUSIC() { return isMusic.Read(); }
 bool ISSOUND() { return isSound.Read(); }
 bool ISHAPTICS() { return isShaptic.Read(); }
 
-void SetISMUSIC(bool on) { isMusic.Write(on); }
+void SetISMUSIC(bool on) {
+    if (!isMusic.Write(on)) return;
+    if (on) return ManagerAudio::UnMuteMusic();
+    ManagerAudio::MuteMusic();
+}
 void SetISSOUND(bool on) { isSound.Write(on); }
 void SetISHAPTICS(bool on) { isShaptic.Write(on); }
 

@@ -1,6 +1,8 @@
 /// Small operations on components, and on lists of them that serve as simple pools.
 #pragma once
 
+#include <fmt/core.h>
+
 #include "engine/scene/component.h"
 
 namespace cog {
@@ -47,7 +49,7 @@ Ref<T> Obtain(std::vector<Ref<T>>& list, Node* parent,
     auto item = std::ranges::find_if(list, [](const Ref<T>& held) { return !held->node().IsActive(); });
     if (item == list.end()) {
         const Ref<T> copy = Instantiate(list.at(0), parent);
-        copy->node().SetName(name.value_or(list[0]->node().Name() + "_" + std::to_string(list.size() + 1)));
+        copy->node().SetName(name.value_or(fmt::format("{0}_{1}", list[0]->node().Name(), list.size() + 1)));
         item = list.insert(list.end(), copy);
     }
     const Ref<T> obtained = *item;

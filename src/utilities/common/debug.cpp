@@ -17,10 +17,10 @@ void WriteIfOn(Level level, std::string_view line) {
     if (IsOn()) cog::Log::Write(level, line);
 }
 
-std::string Colored(std::string_view text, Color color) {
+std::string HexOf(Color color) {
     const bool isUnset =
         color.r * color.r + color.g * color.g + color.b * color.b + color.a * color.a < 1e-10f;
-    return fmt::format("<color=\"#{}\">{}</color>", (isUnset ? colors::kYellow : color).ToHex(), text);
+    return (isUnset ? colors::kYellow : color).ToHex();
 }
 
 void WriteInDataFolder(std::string_view text, const std::string& fileName, std::ios::openmode mode) {
@@ -39,11 +39,11 @@ void LogError(std::string_view message) { WriteIfOn(Level::Error, message); }
 void LogException(const std::exception& failure) { WriteIfOn(Level::Error, failure.what()); }
 
 void Log(std::string_view message, Color color) {
-    if (IsOn()) Log(Colored(message, color));
+    if (IsOn()) Log(fmt::format("<color=\"#{1}\">{0}</color>", message, HexOf(color)));
 }
 
 void Log(std::string_view title, std::string_view message, Color color) {
-    if (IsOn()) Log(fmt::format("<b>{}</b> {}", Colored(title, color), message));
+    if (IsOn()) Log(fmt::format("<b><color=\"#{2}\">{0}</color></b> {1}", title, message, HexOf(color)));
 }
 
 void LogNull(std::initializer_list<const void*> objects) {
@@ -58,7 +58,7 @@ void LogNull(std::initializer_list<const void*> objects) {
 }
 
 void LogJsonText(const std::type_info& type, std::string_view json, Color color) {
-    if (json != "{}") Log(Colored(TypeName(type), color) + std::string(json));
+    if (json != "{}") Log(fmt::format("<color=\"#{2}\">{0}</color>{1}", TypeName(type), json, HexOf(color)));
 }
 
 void LogToFile(std::string_view context, std::string_view fileName, bool) {

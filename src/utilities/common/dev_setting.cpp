@@ -8,6 +8,7 @@ void DevSetting::Profile::Describe(Fields& fields) {
     fields("name", name)("serverUrl", serverUrl)("crashEmail", crashEmail)("defines", defines);
     fields("enableLog", enableLog)("enableDraw", enableDraw)("showFPS", showFPS);
     fields("enableCheat", enableCheat)("enableCheatTime", enableCheatTime);
+    fields("testUserId", testUserId)("testUserName", testUserName)("testEmail", testEmail);
 }
 
 DevSetting::DevSetting() {

@@ -9,6 +9,9 @@ namespace cog {
 class DevSetting {
 public:
     struct Directive {
+        Directive() = default;
+        Directive(std::string pName, bool pEnable) : name(std::move(pName)), enabled(pEnable) {}
+
         void Describe(Fields& fields) { fields("name", name)("enabled", enabled)("color", color); }
 
         std::string name;
@@ -28,6 +31,10 @@ public:
         bool enableCheat = false;
         bool enableCheatTime = false;
         std::vector<Directive> defines;
+        /// Kept with the profile for a developer's own use.
+        std::string testUserId;
+        std::string testUserName;
+        std::string testEmail;
     };
 
     static DevSetting& Instance();

@@ -27,6 +27,21 @@ void JustButton::Describe(Fields& fields) {
         .State("mActive", mActive);
 }
 
+const Material* JustButton::GetGreyMat() {
+    static constexpr Material kGreyscale{"Greyscale", true};
+    if (!mGreyMat) mGreyMat = &kGreyscale;
+    return mGreyMat;
+}
+
+const Material* JustButton::imgMaterial() const {
+    const Ref<Image> image = img();
+    return image && image->grey ? GetGreyMat() : nullptr;
+}
+
+void JustButton::SetImgMaterial(const Material* material) {
+    if (const Ref<Image> image = img()) image->grey = material && material->grey;
+}
+
 Ref<Image> JustButton::img() const { return mImg ? mImg : TargetGraphic().As<Image>(); }
 Node& JustButton::rectTransform() const { return TargetGraphic() ? TargetGraphic()->node() : node(); }
 
@@ -48,12 +63,10 @@ void JustButton::SetEnable(bool pValue) {
     mActive = pValue;
     SetEnabled(mActive || mInactionStateAction);
     if (!pValue && !mImgSwapEnabled) SetScale(1);
-    const Ref<Image> image = img();
-    if (!image) return;
     if (mImgSwapEnabled) {
-        image->sprite = pValue ? mImgActive : mImgInactive;
+        if (const Ref<Image> image = img()) image->sprite = pValue ? mImgActive : mImgInactive;
     } else if (pValue || mGreyMatEnabled) {
-        image->grey = !pValue;
+        SetImgMaterial(pValue ? nullptr : GetGreyMat());
     }
 }
 
@@ -123,9 +136,15 @@ Ref<Text> SimpleButton::label() {
 }
 
 void SimpleTMPButton::Describe(Fields& fields) {
-    SimpleButton::Describe(fields);
+    JustButton::Describe(fields);
+    fields("mLabelTMP", mLabelTMP);
     fields("mFontColorSwap", mFontColorSwap)("mFontColorActive", mFontColorActive)("mFontColorInactive",
                                                                                    mFontColorInactive);
+}
+
+Ref<Text> SimpleTMPButton::labelTMP() {
+    if (!mLabelTMP && !std::exchange(mFindLabel, true)) mLabelTMP = node().GetComponentInChildren<Text>();
+    return mLabelTMP;
 }
 
 void SimpleTMPButton::SetEnable(bool pValue) {

@@ -14,13 +14,25 @@ constexpr auto EnumNames(PivotForScale) {
     return std::array{"Bot", "Top", "TopLeft", "BotLeft", "TopRight", "BotRight", "Center"};
 }
 
+/// How an image is drawn. Null means in its own colours; the engine's other way is its grey mode.
+struct Material {
+    std::string_view name;
+    bool grey = false;
+};
+
 class JustButton : public Button {
 public:
     void Describe(Fields& fields) override;
 
+    /// "Greyscale", which every inactive button shares.
+    static const Material* GetGreyMat();
+
     /// None when the target graphic is no image.
     Ref<Image> img() const;
     Node& rectTransform() const;
+    /// Null without an image, or when it is drawn in its own colours.
+    const Material* imgMaterial() const;
+    void SetImgMaterial(const Material* material);
     const std::vector<Ref<Node>>& relatedObjects() const { return mRelatedObjects; }
 
     /// An inactive button is grey, or shows its other picture, and raises no click.
@@ -54,6 +66,7 @@ private:
     void Update() override;
     void SetScale(float factor);
 
+    static inline const Material* mGreyMat = nullptr;
     bool mEnabledFX = true;
     Ref<Image> mImg;
     std::vector<Ref<Node>> mRelatedObjects;
@@ -80,13 +93,16 @@ private:
 };
 
 /// Can also colour its label by its state.
-class SimpleTMPButton final : public SimpleButton {
+class SimpleTMPButton final : public JustButton {
 public:
     void Describe(Fields& fields) override;
-    Ref<Text> labelTMP() { return label(); }
+    /// The one named in the data, or else the first below the button; may be none.
+    Ref<Text> labelTMP();
     void SetEnable(bool pValue) override;
 
 private:
+    Ref<Text> mLabelTMP;
+    bool mFindLabel = false;
     bool mFontColorSwap = false;
     Color mFontColorActive;
     Color mFontColorInactive;

@@ -107,8 +107,15 @@ void PanelController::LockWhileTransiting(bool value) {
     if (enableFXTransition) CanvasGroup()->interactable = !value;
 }
 
-Ref<CanvasGroup> PanelController::CanvasGroup() { return node().GetOrAddComponent<cog::CanvasGroup>(); }
-Ref<Canvas> PanelController::Canvas() { return node().GetOrAddComponent<cog::Canvas>(); }
+Ref<CanvasGroup> PanelController::CanvasGroup() {
+    if (!mCanvasGroup) mCanvasGroup = node().GetOrAddComponent<cog::CanvasGroup>();
+    return mCanvasGroup;
+}
+
+Ref<Canvas> PanelController::Canvas() {
+    if (!mCanvas) mCanvas = node().GetOrAddComponent<cog::Canvas>();
+    return mCanvas;
+}
 
 void TransitionFX::TransitLeftToMid(float) {
     TransformExtension::SetX(panel->node(), mDefaultAnchoredPosition.x);

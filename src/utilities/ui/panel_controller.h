@@ -33,7 +33,7 @@ public:
     bool IsTransiting() const { return mIsTransiting; }
     bool IsLock() const { return mIsLock; }
 
-    /// These add the component when the node has none.
+    /// These add the component when the node has none, and keep it.
     Ref<cog::CanvasGroup> CanvasGroup();
     Ref<cog::Canvas> Canvas();
 
@@ -64,6 +64,8 @@ private:
     bool mIsShowing = false;
     bool mIsTransiting = false;
     bool mIsLock = false;
+    Ref<cog::CanvasGroup> mCanvasGroup;
+    Ref<cog::Canvas> mCanvas;
     RoutineHandle waitHide;
 };
 

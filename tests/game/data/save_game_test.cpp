@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "bus_listener.h"
+#include "core/manager_audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/storage/storage.h"
@@ -101,6 +103,7 @@ TEST_F(SaveGameTest, AGroupThatCannotBeReadCostsThatGroupOnly) {
         EXPECT_EQ(Stored(), expected);
         Storage::Saves().SetText(key, played.at(key));
     }
+    EXPECT_EQ(LogCount("a copy of the saves is kept"), 1);
 }
 
 TEST_F(SaveGameTest, AnOlderProfileIsPaddedAndStored) {
@@ -203,6 +206,22 @@ TEST_F(SaveGameTest, ASwitchIsComparedWithWhatWasLastSeenAndNotWithTheStore) {
     EXPECT_FALSE(SaveSetting::ISHAPTICS());
     SaveSetting::SetISHAPTICS(true);
     EXPECT_TRUE(SaveSetting::ISHAPTICS());
+}
+
+TEST_F(SaveGameTest, TheSoundPlayerHearsTheStoredSwitchesAndTheMusicSwitchAtOnce) {
+    Storage::Saves().Set("settingMusic", false);
+    Storage::Saves().Set("settingSound", false);
+    LoadProfile();
+    EXPECT_FALSE(ManagerAudio::musicOn || ManagerAudio::soundOn);
+    Instantiate(Scenes::Template("core/sound_player"));
+    Step();
+    const AudioSource& music = *ManagerAudio::Instance->listMusic.at(0);
+    EXPECT_EQ(music.Volume(), 0);
+    SaveSetting::SetISMUSIC(true);
+    EXPECT_EQ(music.Volume(), 1);
+    EXPECT_EQ(Storage::Saves().Get("settingMusic", false), true);
+    SaveSetting::SetISSOUND(true);
+    EXPECT_TRUE(ManagerAudio::soundOn);
 }
 
 }  // namespace

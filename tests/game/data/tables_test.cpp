@@ -357,6 +357,8 @@ TEST_F(ShippedTables, TheCatalogueHasAPictureForEveryId) {
     EXPECT_EQ(std::ssize(pictures.listSpriteGear), StatGear::kModels);
     EXPECT_EQ(std::ssize(pictures.listSpriteBgGear), StatGear::kRarities);
     EXPECT_EQ(std::ssize(pictures.listSpriteIconPrint), StatGear::kTypes);
+    EXPECT_EQ(pictures.listSpriteCharacter.size(), t.listStatCharacter.size());
+    EXPECT_EQ(pictures.listSprEnemy.size(), t.listStatEnemy.size());
     for (int level = 1; level <= StatWeapon::kLevels; ++level)
         EXPECT_TRUE(pictures.listSpriteBulletItem.at(20 + level));
 }

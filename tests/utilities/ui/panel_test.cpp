@@ -87,10 +87,23 @@ TEST_F(PanelTest, AButtonShrinksAndSoundsOnPressAndClicksOnlyWhileActive) {
     EXPECT_EQ(button.node().LocalScale().x, 1);
 
     button.SetEnable(false);
+    EXPECT_EQ(button.imgMaterial()->name, "Greyscale");
     driver->Tap(at);
     button.SetInactiveStateAction({&button, [&] { calls += "refused "; }});
     driver->Tap(at);
     EXPECT_EQ(calls, "click refused ");
+    button.SetEnable(true);
+    EXPECT_EQ(button.imgMaterial(), nullptr);
+}
+
+TEST_F(PanelTest, AButtonWithoutAPictureOrLabelStillChangesState) {
+    for (const Ref<JustButton>& button : {Add<JustButton>(), Ref<JustButton>(Add<SimpleTMPButton>())}) {
+        button->SetEnable(false);
+        EXPECT_FALSE(button->Enabled());
+        EXPECT_EQ(button->imgMaterial(), nullptr);
+        button->SetEnable(true);
+        EXPECT_TRUE(button->Enabled());
+    }
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct SOSprite {
     /// Both by stat id.
     std::vector<Sprite> listSpriteIconSkill;
     std::vector<Sprite> listSpriteIconSkillNew;
+    /// Hero portraits, by hero id.
+    std::vector<Sprite> listSpriteCharacter;
     /// By `StatGear::idGear` - 1.
     std::vector<Sprite> listSpriteGear;
     /// By rarity - 1.
@@ -44,6 +46,8 @@ struct SOSprite {
     std::vector<float> listScaleItem;
     /// By buff id - 1.
     std::vector<Sprite> listSprIconBuffInGame;
+    /// By `StatUnit::ID_ENEMY` - 1.
+    std::vector<Sprite> listSprEnemy;
 
     void Describe(Fields& fields);
 };

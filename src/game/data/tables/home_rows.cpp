@@ -17,6 +17,8 @@ void StatCharacter::Describe(Fields& fields) {
     fields("Price", Price)("IdBaseWeapon", IdBaseWeapon)("TypePrice", TypePrice)("Rarity", Rarity);
 }
 
+void StatUpgradeLevel::Describe(Fields& fields) { fields("id", id)("des", des)("val", val); }
+
 void StatUpgradeHero::Describe(Fields& fields) {
     fields("id", id)("level", level)("typeUpgrade", typeUpgrade)("value", value);
 }

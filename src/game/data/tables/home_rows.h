@@ -49,6 +49,15 @@ struct StatCharacter {
     void Describe(Fields& fields);
 };
 
+/// A level upgrade of an older design; no table holds it.
+struct StatUpgradeLevel {
+    int id = 0;
+    std::string des;
+    std::vector<float> val;
+
+    void Describe(Fields& fields);
+};
+
 /// The step from one hero level to the next.
 struct StatUpgradeHero {
     /// Values of `typeUpgrade`.

@@ -42,7 +42,7 @@ void WaitUtil::CountdownEvent::Set(const CountdownEvent& other) {
 
 void CountdownEventsManager::Tick() {
     const float unscaled = Time::UnscaledDelta() + std::exchange(backgroundSeconds_, 0);
-    Walk([unscaled](WaitUtil::CountdownEvent& event) {
+    mCountdownEvents.Walk([unscaled](WaitUtil::CountdownEvent& event) {
         return StaysAfter([&] { return Count(event, event.unscaledTime ? unscaled : Time::Delta()); });
     });
 }
@@ -55,7 +55,8 @@ void CountdownEventsManager::OnPauseChanged(bool paused) {
 }
 
 void ConditionEventsManager::Tick() {
-    Walk([](const WaitUtil::ConditionEvent& event) { return StaysAfter([&] { return Poll(event); }); });
+    mConditionEvents.Walk(
+        [](const WaitUtil::ConditionEvent& event) { return StaysAfter([&] { return Poll(event); }); });
 }
 
 }  // namespace cog

@@ -85,7 +85,6 @@ public:
         return std::ranges::none_of(entries_, [](const Entry& entry) { return entry.event != nullptr; });
     }
 
-protected:
     /// From the last to the first; `step` answers whether the event stays.
     template <class Step>
     void Walk(Step step) {
@@ -115,19 +114,36 @@ private:
     unsigned lastSerial_ = 0;
 };
 
-class CountdownEventsManager : public WaitEventList<WaitUtil::CountdownEvent> {
+/// The countdowns in the order registered; `backgroundSeconds_` holds the time away not yet counted.
+class CountdownEventsManager {
 public:
+    void Register(std::shared_ptr<WaitUtil::CountdownEvent> event) {
+        mCountdownEvents.Register(std::move(event));
+    }
+    void UnRegister(const auto& which) { mCountdownEvents.UnRegister(which); }
+    void Clear() { mCountdownEvents.Clear(); }
+    bool IsEmpty() const { return mCountdownEvents.IsEmpty(); }
     void Tick();
     void OnPauseChanged(bool paused);
 
 private:
+    WaitEventList<WaitUtil::CountdownEvent> mCountdownEvents;
     std::optional<double> mTimeBeforePause;
     float backgroundSeconds_ = 0;
 };
 
-class ConditionEventsManager : public WaitEventList<WaitUtil::ConditionEvent> {
+class ConditionEventsManager {
 public:
+    void Register(std::shared_ptr<WaitUtil::ConditionEvent> event) {
+        mConditionEvents.Register(std::move(event));
+    }
+    void UnRegister(const auto& which) { mConditionEvents.UnRegister(which); }
+    void Clear() { mConditionEvents.Clear(); }
+    bool IsEmpty() const { return mConditionEvents.IsEmpty(); }
     void Tick();
+
+private:
+    WaitEventList<WaitUtil::ConditionEvent> mConditionEvents;
 };
 
 }  // namespace cog
