@@ -3,7 +3,8 @@
 namespace cog {
 namespace {
 RandomStream shared;
-}
+std::uint64_t decorationSeed = 1;
+}  // namespace
 
 std::uint64_t RandomStream::Next() {
     std::uint64_t bits = state_ += 0x9e3779b97f4a7c15;
@@ -24,7 +25,13 @@ float RandomStream::Range(float from, float to) {
     return static_cast<float>(from + (static_cast<double>(to) - from) * share);
 }
 
-void Random::Seed(std::uint64_t seed) { shared = RandomStream(seed); }
+void Random::Seed(std::uint64_t seed) {
+    shared = RandomStream(seed);
+    decorationSeed = RandomStream(~seed).Next();
+}
+
+RandomStream Random::Decoration() { return RandomStream(decorationSeed++); }
+
 int Random::Range(int from, int to) { return shared.Range(from, to); }
 float Random::Range(float from, float to) { return shared.Range(from, to); }
 

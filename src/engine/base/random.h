@@ -27,6 +27,8 @@ int Range(int from, int to);
 float Range(float from, float to);
 /// 0 to 1, both included.
 inline float Value() { return Range(0.f, 1.f); }
+/// A stream of its own for decoration, which follows the seed without drawing from the game's.
+RandomStream Decoration();
 }  // namespace Random
 
 }  // namespace cog

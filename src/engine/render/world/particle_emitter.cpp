@@ -28,7 +28,7 @@ void ParticleEmitter::Describe(Fields& fields) {
 }
 
 void ParticleEmitter::OnCreate() {
-    random_ = RandomStream(static_cast<std::uint64_t>(InstanceId()));
+    random_ = Random::Decoration();
     particles_.reserve(static_cast<std::size_t>(std::max(0, burst + CeilToInt(rate * lifetime.y) + 1)));
 }
 
