@@ -110,6 +110,12 @@ TEST_F(ShippedTables, UnitsAreNumberedInOrderAndCanFight) {
     EachRow("StatEnemy", t.listStatEnemy, CheckUnit);
     EachRow("StatEnemyLevel1", t.listStatEnemyLevel1, CheckUnit);
     EachRow("StatAlly", t.listStatAlly, CheckUnit);
+    for (const int kind : {StatUnit::kElite, StatUnit::kBoss})
+        EXPECT_GT(std::ranges::count(t.listStatEnemy, kind, &StatUnit::type), 0)
+            << "missions and challenges count kind " << kind;
+    EachRow("StatEnemyLevel1", t.listStatEnemyLevel1, [&](const StatUnit& gentle, int i) {
+        EXPECT_EQ(gentle.Name, t.listStatEnemy.at(i).Name) << "the collection shows the same enemy";
+    });
     ASSERT_EQ(std::ssize(t.listStatAlly), kAllies);
     EachRow("StatAlly", t.listStatAlly, [](const StatUnit& ally, int) { EXPECT_GT(ally.BaseFill, 0); });
     ASSERT_EQ(t.listStatUpgradeAlly.size(), 4u);
@@ -135,6 +141,9 @@ TEST_F(ShippedTables, WavesRunWithoutGapsAndNameEnemiesThatExist) {
     });
     EachRow("StatDataWave", t.listStatDataWave,
             [&](const auto& row, int) { CheckWave(row, t.listStatEnemy); });
+    EachRow("ShopInGame", t.listStatShopInGame,
+            [](const StatShopInGame& item, int i) { EXPECT_EQ(item.id, i + 1); });
+    EXPECT_EQ(t.listStatShopInGame.size(), 13u);
     EachRow("StatSpawnWave", t.listStatSpawnWaves, [&](const StatSpawnWave& row, int) {
         EXPECT_EQ(row.WaveMain.size(), row.DelayWaveMain.size());
         for (const int part : row.WaveMain) EXPECT_TRUE(Within(part, 1, std::ssize(t.listStatDataWave)));
@@ -257,6 +266,10 @@ TEST_F(ShippedTables, TalentsHeroesAndBuffsFitTheirScreens) {
     });
     EXPECT_EQ(t.listStatCharacter.size(), 7u);
     EXPECT_EQ(t.listStatUpgradeHero.size(), 32u);
+    EachRow("StatUpgradeHero", t.listStatUpgradeHero, [](const StatUpgradeHero& step, int) {
+        EXPECT_TRUE(step.typeUpgrade == StatUpgradeHero::kDamage ||
+                    step.typeUpgrade == StatUpgradeHero::kHealth);
+    });
     EachRow("StatCharacter", t.listStatCharacter, [](const StatCharacter& hero, int i) {
         EXPECT_EQ(hero.id, i);
         ASSERT_EQ(hero.StatAdd.size(), 2u);
@@ -356,6 +369,8 @@ TEST_F(ShippedTables, TheCatalogueHasAPictureForEveryId) {
     EXPECT_EQ(pictures.listSOItem.size(), pictures.listSpriteItem.size());
     EXPECT_EQ(std::ssize(pictures.listSpriteGear), StatGear::kModels);
     EXPECT_EQ(std::ssize(pictures.listSpriteBgGear), StatGear::kRarities);
+    EXPECT_EQ(std::ssize(pictures.listColorBgRareItem), StatGear::kRarities);
+    EXPECT_EQ(pictures.listScaleItem.size(), 8u);
     EXPECT_EQ(std::ssize(pictures.listSpriteIconPrint), StatGear::kTypes);
     EXPECT_EQ(pictures.listSpriteCharacter.size(), t.listStatCharacter.size());
     EXPECT_EQ(pictures.listSprEnemy.size(), t.listStatEnemy.size());
