@@ -1,0 +1,23 @@
+/// The boss's hit points across the top of the battle screen.
+#pragma once
+
+#include "utilities/ui/panel_controller.h"
+
+namespace cog {
+
+class Image;
+
+/// It never closes another panel, and the Back of other panels passes over it.
+class PopUpUIHpBoss final : public PanelController {
+public:
+    void Describe(Fields& fields) override;
+
+    /// At 0 the bar closes, when it is open.
+    void UpdateHp(float hpCurrent, float hpMax);
+    /// Closes only the bar.
+    void Back() override;
+
+    Ref<Image> imgHp;
+};
+
+}  // namespace cog
