@@ -7,7 +7,8 @@ namespace cog {
 
 void ShowRewarded(Object& owner, std::string_view placement, std::function<void()> onReward) {
     if (!AdsController::instance) return;
-    AdsController::instance->ShowRewardedVideo({&owner, [onReward = std::move(onReward)](bool rewarded) {
+    AdsController::instance->ShowRewardedVideo({&owner,
+                                                [onReward = std::move(onReward)](bool rewarded) {
                                                     if (rewarded) onReward();
                                                 }},
                                                {}, placement);

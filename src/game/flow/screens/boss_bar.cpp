@@ -8,6 +8,7 @@
 namespace cog {
 
 COG_COMPONENT(PopUpUIHpBoss);
+COG_COMPONENT(RemoveAfter);
 
 void PopUpUIHpBoss::Describe(Fields& fields) {
     PanelController::Describe(fields);

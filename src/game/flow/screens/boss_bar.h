@@ -1,4 +1,4 @@
-/// The boss's hit points across the top of the battle screen.
+/// The boss's hit points across the top of the battle screen, and the banner that warns of a boss.
 #pragma once
 
 #include "utilities/ui/panel_controller.h"
@@ -18,6 +18,17 @@ public:
     void Back() override;
 
     Ref<Image> imgHp;
+};
+
+/// Removes its node when its time is up: each copy of the boss banner goes by itself.
+class RemoveAfter final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("seconds", seconds); }
+
+    float seconds = 2.5f;
+
+private:
+    void OnCreate() override { node().Destroy(seconds); }
 };
 
 }  // namespace cog

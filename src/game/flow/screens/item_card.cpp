@@ -35,7 +35,7 @@ float ScaleOfShape(int shape) {
 void PopUpInfoItem::Describe(Fields& fields) {
     PanelController::Describe(fields);
     fields("imgItem", imgItem)("listTextSpcial", listTextSpcial)("txtNameItem", txtNameItem)("txtTypeTarget",
-                                                                                           txtTypeTarget);
+                                                                                             txtTypeTarget);
     fields("txtDamage", txtDamage)("txtFirerate", txtFirerate)("btnExit", btnExit)("txtType", txtType);
     fields("imgRare", imgRare)("txtLevel", txtLevel);
 }
@@ -57,7 +57,9 @@ std::string PopUpInfoItem::BuffValues(const StatWeapon& statWeapon) {
     return values;
 }
 
-std::string PopUpInfoItem::FireRateText(float seconds) { return NumberText(std::nearbyint(seconds * 100) / 100) + "s"; }
+std::string PopUpInfoItem::FireRateText(float seconds) {
+    return NumberText(std::nearbyint(seconds * 100) / 100) + "s";
+}
 
 void PopUpInfoItem::ShowInit(const StatWeapon& statWeapon) {
     GamePlayManager::PauseGame();

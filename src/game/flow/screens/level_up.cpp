@@ -1,5 +1,6 @@
 #include "game/flow/screens/level_up.h"
 
+#include "core/ez.h"
 #include "core/manager_audio.h"
 #include "core/manager_event.h"
 #include "engine/animation/animator.h"
@@ -43,9 +44,9 @@ bool IsChoosing() { return UIGamePlay::ins && UIGamePlay::ins->IsOpen(UIGamePlay
 
 void OptionBuffInGamePiece::Describe(Fields& fields) {
     fields("imgIcon", imgIcon)("bgRarity", bgRarity)("listSprBgRarity", listSprBgRarity)("txtValDes",
-                                                                                        txtValDes);
+                                                                                         txtValDes);
     fields("btnBuy", btnBuy)("idAnim", idAnim)("animatorSlotMachine", animatorSlotMachine)("animator",
-                                                                                         animator);
+                                                                                           animator);
     fields("delayAnim", delayAnim)("listImgSlotMachine", listImgSlotMachine).State("isActive", isActive);
 }
 
@@ -107,9 +108,9 @@ void OptionBuffInGamePiece::RandomVisualSlotMachine() {
 void OptionBuffInGamePiece::Pressed() {
     if (!IsChoosing()) return;
     if (Varn::SaveGame::dataInGame.ChapterCurrent >= kInterFromChapter) {
-        UIGamePlay::ins->ShowNotiAdsIn(kAdBreakSeconds, {UIGamePlay::ins, [] {
-                                                             ShowInterFrom(kInterFromChapter, "Click Buff In Game");
-                                                         }});
+        UIGamePlay::ins->ShowNotiAdsIn(
+            kAdBreakSeconds,
+            {UIGamePlay::ins, [] { ShowInterFrom(kInterFromChapter, "Click Buff In Game"); }});
     }
     if (isActive) Select();
 }

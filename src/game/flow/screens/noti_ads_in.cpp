@@ -9,9 +9,7 @@ namespace cog {
 COG_COMPONENT(NotiAdsIn);
 COG_COMPONENT(TextRunning);
 
-void NotiAdsIn::Describe(Fields& fields) {
-    fields("txt", txt).State("mTimeLeft", mTimeLeft);
-}
+void NotiAdsIn::Describe(Fields& fields) { fields("txt", txt).State("mTimeLeft", mTimeLeft); }
 
 void NotiAdsIn::Show(float duration, Callback<> action) {
     mAction = std::move(action);

@@ -41,7 +41,9 @@ void SwitchScene(const char* scene, int tab) {
 }
 
 /// What a battle pays into the saved coins: 15 for each wave cleared.
-int CoinsOfWavesCleared() { return GamePlayManager::waveCurrent * GamePlayManager::kCoinsPerWave - GamePlayManager::kCoinsPerWave; }
+int CoinsOfWavesCleared() {
+    return GamePlayManager::waveCurrent * GamePlayManager::kCoinsPerWave - GamePlayManager::kCoinsPerWave;
+}
 
 }  // namespace
 
@@ -88,7 +90,9 @@ void PopUpComplete::ShowReward() {
     }
 }
 
-void PopUpComplete::X2Chip() { ShowRewarded(*this, "X2 Chip", [this] { Doubled(); }); }
+void PopUpComplete::X2Chip() {
+    ShowRewarded(*this, "X2 Chip", [this] { Doubled(); });
+}
 
 void PopUpComplete::Doubled() {
     DataCurrencyGroup& currency = Varn::SaveGame::dataCurrencyGroup;
@@ -111,13 +115,14 @@ void PopUpComplete::ReturnSceneHome() { SwitchScene(LoadScene::kHome, kMainStage
 void PopUpLose::Describe(Fields& fields) {
     PanelController::Describe(fields);
     fields("btnHome", btnHome)("btnReplay", btnReplay)("skeletonAnimation", skeletonAnimation)("txtCoinEarn",
-                                                                                             txtCoinEarn);
+                                                                                               txtCoinEarn);
     fields("btnHomeUnit", btnHomeUnit)("btnHomeGear", btnHomeGear)("btnHomeTalent", btnHomeTalent);
 }
 
 void PopUpLose::Init() {
-    FirebaseManager::LogLevelLose(Varn::SaveGame::dataInGame.ChapterSelect,
-                                  GamePlayManager::ins ? static_cast<int>(GamePlayManager::ins->timeCurrrent) : 0);
+    FirebaseManager::LogLevelLose(
+        Varn::SaveGame::dataInGame.ChapterSelect,
+        GamePlayManager::ins ? static_cast<int>(GamePlayManager::ins->timeCurrrent) : 0);
     PlayStartThenIdle(skeletonAnimation);
     txtCoinEarn->SetText(CoinsOfWavesCleared());
 }
@@ -168,7 +173,9 @@ void PopupRevive::ShowInit() {
     GamePlayManager::PauseGame();
 }
 
-void PopupRevive::Revive() { ShowRewarded(*this, "Get Revive", [this] { Revived(); }); }
+void PopupRevive::Revive() {
+    ShowRewarded(*this, "Get Revive", [this] { Revived(); });
+}
 
 void PopupRevive::Revived() {
     if (!UIGamePlay::ins->IsOpen(this)) return;

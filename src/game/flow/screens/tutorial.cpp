@@ -98,9 +98,7 @@ void TutText::Hide() { ComponentExtension::SetActive(this, false); }
 
 // The overlay.
 
-void TutGameplay::Describe(Fields& fields) {
-    fields("hand", hand)("handDrag", handDrag)("tutText", tutText);
-}
+void TutGameplay::Describe(Fields& fields) { fields("hand", hand)("handDrag", handDrag)("tutText", tutText); }
 
 void TutGameplay::ShowTutText(std::string_view text, float) {
     tutText->SetActive(true);
@@ -212,8 +210,8 @@ void RotatorTut::RotateGear() {
         for (const Ref<Node>& gear : gears) {
             const Ref<Node> wheel = gear->Child(0);
             if (!wheel) continue;
-            nudges.push_back(Tween::Rotate(*wheel, wheel->LocalAngle() + degrees, timeRotateGear)
-                                 .SetEase(Ease::Linear));
+            nudges.push_back(
+                Tween::Rotate(*wheel, wheel->LocalAngle() + degrees, timeRotateGear).SetEase(Ease::Linear));
         }
     };
     nudge(listGearLeft, kNudgeDegrees);
@@ -224,8 +222,8 @@ void RotatorTut::RotateGear() {
 
 void PopupTut::Describe(Fields& fields) {
     PanelController::Describe(fields);
-    fields("btnClose", btnClose)("btnNext", btnNext)("btnPrev", btnPrev)("type", type)("main1", main1)("main2", main2)("listRotatorTut",
-                                                                                listRotatorTut);
+    fields("btnClose", btnClose)("btnNext", btnNext)("btnPrev", btnPrev)("type", type)("main1", main1)(
+        "main2", main2)("listRotatorTut", listRotatorTut);
 }
 
 void PopupTut::OnStart() {

@@ -50,18 +50,19 @@ constexpr int kX2BadgeHolder = 2;
 
 void UIGamePlay::Describe(Fields& fields) {
     PanelController::Describe(fields);
-    fields("inputRoll", inputRoll)("inputWave", inputWave).State("coinCurrent", coinCurrent)("gemCurrent",
-                                                                                           gemCurrent);
+    fields("inputRoll", inputRoll)("inputWave", inputWave)
+        .State("coinCurrent", coinCurrent)("gemCurrent", gemCurrent);
     fields("Top", Top)("txtCoin", txtCoin)("txtGem", txtGem)("txtWave", txtWave)("animCoin", animCoin);
     fields("animBtnStat", animBtnStat)("_imageSlideExp", _imageSlideExp)("vfxSlideExp", vfxSlideExp);
     fields("txtLevelExp", txtLevelExp)("curveValExp", curveValExp)("_animatorSlideExp", _animatorSlideExp);
     fields("btnX2", btnX2)("btnStat", btnStat)("btnSetting", btnSetting)("imgCoin", imgCoin);
     fields("popUpComplete", popUpComplete)("popUpLose", popUpLose)("popUpInfoItem", popUpInfoItem);
-    fields("popUpBuffInGame", popUpBuffInGame)("popUpStatGame", popUpStatGame)("popUpUIHpBoss", popUpUIHpBoss);
+    fields("popUpBuffInGame", popUpBuffInGame)("popUpStatGame", popUpStatGame)("popUpUIHpBoss",
+                                                                               popUpUIHpBoss);
     fields("popUpNotEnough", popUpNotEnough)("popUpBreakTime", popUpBreakTime)("popUpCoinAds", popUpCoinAds);
     fields("popUpWarningBoss", popUpWarningBoss)("poipPopUpSettingGamePlay", poipPopUpSettingGamePlay);
     fields("_popupRevive", _popupRevive)("popupTut", popupTut)("btnTapToStart", btnTapToStart)("btnTut",
-                                                                                             btnTut);
+                                                                                               btnTut);
     fields("bgTut", bgTut)("_popUpAdsItem", _popUpAdsItem)("posTrash", posTrash)("notiAdsIn", notiAdsIn);
     fields("btnFight", btnFight)("btnReroll", btnReroll)("btnRerollAds", btnRerollAds);
 }
@@ -223,8 +224,8 @@ void UIGamePlay::SpawnIcon(Vec3 pos, int number, const Sprite* sprite) {
                              Tween::Value(*icon, 0, 1, flight,
                                           [this, icon, scatter](float v) {
                                               const Vec3 target{Vec2(btnStat->node().Position()), 0};
-                                              icon->SetPosition(scatter + std::clamp(v, 0.f, 1.f) *
-                                                                              (target - scatter));
+                                              icon->SetPosition(scatter +
+                                                                std::clamp(v, 0.f, 1.f) * (target - scatter));
                                           })
                                  .SetEase(Ease::Linear)
                                  .SetDelay(delay)
@@ -252,10 +253,9 @@ void UIGamePlay::ClosePanel(PanelController& panel) {
 }
 
 void UIGamePlay::PopChildrenThenParent() {
-    const auto front = std::ranges::find_if(panelStack.rbegin(), panelStack.rend(),
-                                            [this](const Ref<PanelController>& panel) {
-                                                return panel && panel != popUpUIHpBoss.Get();
-                                            });
+    const auto front = std::ranges::find_if(
+        panelStack.rbegin(), panelStack.rend(),
+        [this](const Ref<PanelController>& panel) { return panel && panel != popUpUIHpBoss.Get(); });
     if (front == panelStack.rend()) return;
     PanelController& panel = **front;
     if (panel.TopPanel()) return panel.PopChildrenThenParent();
@@ -301,7 +301,9 @@ void UIGamePlay::ShowPopNotEnough(int type, Callback<> actionBuy, Callback<> act
     PushPanelToTop(popUpNotEnough)->ShowInit(type, std::move(actionBuy), std::move(actionBack), coin);
 }
 
-void UIGamePlay::ShowPopBreakTime(Callback<> action) { PushPanelToTop(popUpBreakTime)->ShowInit(std::move(action)); }
+void UIGamePlay::ShowPopBreakTime(Callback<> action) {
+    PushPanelToTop(popUpBreakTime)->ShowInit(std::move(action));
+}
 void UIGamePlay::ShowPopUpCoinAds(int number) { PushPanelToTop(popUpCoinAds)->ShowInit(number); }
 
 void UIGamePlay::ShowPopUpAdsItem(Callback<> succ, Callback<> fail) {
@@ -310,7 +312,9 @@ void UIGamePlay::ShowPopUpAdsItem(Callback<> succ, Callback<> fail) {
     popup->actionfail = std::move(fail);
 }
 
-void UIGamePlay::ShowPopUpTut(int type, bool isSHowBtn) { PushPanelToTop(popupTut)->ShowInit(type, isSHowBtn); }
+void UIGamePlay::ShowPopUpTut(int type, bool isSHowBtn) {
+    PushPanelToTop(popupTut)->ShowInit(type, isSHowBtn);
+}
 
 void UIGamePlay::HidePopUpShopGame() { popUpBuffInGame->Back(); }
 
@@ -318,7 +322,8 @@ void UIGamePlay::HidePopUpShopGame() { popUpBuffInGame->Back(); }
 
 void UIGamePlay::Fight() {
     GamePlayManager::ins->itemDragger->CheckItemSelected({this, [] {
-                                                              if (GameController::ins) GameController::ins->Fight();
+                                                              if (GameController::ins)
+                                                                  GameController::ins->Fight();
                                                           }});
     const int tut = Varn::SaveGame::dataInGame.tut;
     if ((tut == 1 || tut == 2) && TutGameplay::isShowTut && TutGameplay::ins) TutGameplay::ins->HideTut3();
@@ -326,13 +331,15 @@ void UIGamePlay::Fight() {
 
 void UIGamePlay::Reroll() {
     GamePlayManager::ins->itemDragger->CheckItemSelected({this, [] {
-                                                              if (GameController::ins) GameController::ins->Reroll();
+                                                              if (GameController::ins)
+                                                                  GameController::ins->Reroll();
                                                           }});
 }
 
 void UIGamePlay::RerollAds() {
     GamePlayManager::ins->itemDragger->CheckItemSelected({this, [] {
-                                                              if (GameController::ins) GameController::ins->RerollAds();
+                                                              if (GameController::ins)
+                                                                  GameController::ins->RerollAds();
                                                           }});
 }
 

@@ -1,6 +1,7 @@
 /// The battle screen: the counters and buttons over the board, and the one way the battle opens its popups.
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "utilities/ui/panel_controller.h"
