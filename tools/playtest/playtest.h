@@ -46,5 +46,6 @@ private:
 void AddInputCommands(Playtest& playtest);
 void AddInspectionCommands(Playtest& playtest);
 void AddStorageCommands(Playtest& playtest);
+void AddBattleCommands(Playtest& playtest);
 
 }  // namespace cog

@@ -2,6 +2,9 @@
 /// out from the gears, and counts the kills that the wave still needs.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/manager_event.h"
@@ -15,9 +18,21 @@ struct InputEventSpawnItem;
 struct StatDataWave;
 struct StatSpawnWave;
 
+/// A level and a wave, as the developer's wave input gives them: "3-2". None for anything else.
+struct LevelAndWave {
+    static std::optional<LevelAndWave> Parse(std::string_view text);
+
+    int level = 0;
+    int wave = 0;
+};
+
 class EnemyManager final : public Component {
 public:
-    enum Faction { kAlly = 0, kEnemy = 1 };
+    /// The wave's speed bonus by the most contacts of a unit gear with the motor, from none to four.
+    static constexpr std::array<float, 5> kSpeedBonus{1.6f, 1.5f, 1.4f, 1.3f, 1.0f};
+    /// The spark's flight from a gear to the base.
+    static constexpr float kSparkSeconds = 0.3f;
+    static constexpr float kSparkPower = 5;
 
     static inline Ref<EnemyManager> ins;
     /// Damage that the player's units have dealt in this battle; the combat side adds to it.
@@ -79,9 +94,14 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    /// Lowers the count, and ends the wave when it is what brought the count to 0.
+    /// Lowers the count, and ends the wave when it is what brought the count to 0 or below.
     void CountOff(int kills);
-    bool Unlist(IEnemy& enemy);
+    /// False when the enemy was not listed. `wasWhole` tells whether `SpawnUnit` listed it.
+    bool Unlist(IEnemy& enemy, bool& wasWhole);
+    void SetSpeedBonus();
+    /// The developer's wave input, when it names a wave that exists.
+    std::optional<LevelAndWave> DeveloperWave() const;
+    void LandSpark(Ref<Node> spark, int id);
 
     /// The units that `SpawnUnit` listed. Others on the list came from a split or a second life, and are
     /// worth one kill each whatever row they copied.

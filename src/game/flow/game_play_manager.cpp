@@ -1,13 +1,20 @@
 #include "game/flow/game_play_manager.h"
 
+#include "core/manager_audio.h"
 #include "core/manager_event.h"
 #include "core/manager_game.h"
 #include "engine/render/camera.h"
+#include "game/combat/arms/player.h"
+#include "game/combat/unit/ally_home.h"
 #include "game/data/battle_stats.h"
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
 #include "game/data/stat_game.h"
+#include "game/flow/battle/battle_pool.h"
+#include "game/flow/battle/environment_manager.h"
+#include "game/flow/coin_burst.h"
 #include "game/flow/enemy_manager.h"
+#include "game/flow/player_manager.h"
 
 namespace cog {
 namespace {
@@ -21,6 +28,15 @@ constexpr float kVictoryPopupDelay = 1.5f;
 /// The last chapter whose win unlocks another.
 constexpr int kLastUnlockingChapter = 20;
 constexpr int kBlueprintsPerWin = 4;
+
+const CoinFlight kWaveCoins{
+    .startScale = 0.5f, .scatter = {0.5f, 1}, .delay = {0.1f, 0.3f}, .flight = {0.6f, 1}};
+const CoinFlight kKillCoins{.startScale = 1.f / 3,
+                            .scatter = {1, 1},
+                            .hop = true,
+                            .delay = {0.5f, 0.7f},
+                            .flight = {0.6f, 1},
+                            .growsLate = true};
 
 }  // namespace
 
@@ -61,7 +77,11 @@ void GamePlayManager::Init() {
     ManagerGame::SetTimeScale(1);
     ManagerEvent::RaiseEvent(EventCMD::CHANGE_SPEED_GAME);
     StatCurrencyInGame::Init();
+    // Raised even when the coins were already 24, so the counter never shows the last battle's.
+    ManagerEvent::RaiseEvent(EventCMD::UPDATE_COIN, StatCurrencyInGame::COIN());
     StatBuffGame::Reset();
+    if (Varn::Pool::ins) Varn::Pool::ins->Init();
+    if (EnvironmentManager::Instance) EnvironmentManager::Instance->Init();
     if (enemyManager) enemyManager->Init();
     ManagerGame::SetTimeScale(1);
     ManagerEvent::RaiseEvent(EventCMD::CHANGE_SPEED_GAME);
@@ -72,7 +92,10 @@ void GamePlayManager::Init() {
     managerTimer.Set("delaySpawnBoard", kBoardDelay, [this] { SpawnBoard(); });
 }
 
-void GamePlayManager::SpawnBoard() { initComplete = true; }
+void GamePlayManager::SpawnBoard() {
+    if (PlayerManager::instance) PlayerManager::instance->Init();
+    initComplete = true;
+}
 
 void GamePlayManager::EndWave() {
     if (isLose || gameState != StateGame::RUNWAVE) return;
@@ -109,15 +132,29 @@ void GamePlayManager::UnlockNextChapter() {
 }
 
 void GamePlayManager::Win() {
+    if (enemyManager) enemyManager->StopUnit();
     managerTimer.Set("delayWin", kVictoryPopupDelay, [] {});
     RewardEndGame(true);
 }
 
-void GamePlayManager::Lose() {}
+void GamePlayManager::Lose() {
+    if (enemyManager) enemyManager->StopUnit();
+    ManagerAudio::PlaySound(ManagerAudio::Data().Lose);
+    if (PlayerManager::riviveNumber < 1) {
+        isLose = true;
+        RewardEndGame(false);
+        return;
+    }
+    --PlayerManager::riviveNumber;
+}
 
 void GamePlayManager::Rivive() {
+    if (PlayerManager::player) PlayerManager::player->Init();
+    // The clear-out may itself end the wave; then the wave is not ended a second time.
     if (enemyManager) enemyManager->ClearAllEnemy();
     EndWave();
+    if (EnvironmentManager::Instance && EnvironmentManager::Instance->allyHome)
+        EnvironmentManager::Instance->allyHome->Init(kBaseHp);
 }
 
 void GamePlayManager::RewardEndGame(bool isWinGame) {
@@ -150,12 +187,14 @@ void GamePlayManager::CheckCollectionItem(int id) {
     SaveGame::Save(TYPE_SAVE::COLLECTION);
 }
 
-void GamePlayManager::SpawnCoin(Vec3, Action action, float numberCoin) {
-    if (numberCoin > 0 && action) action();
+void GamePlayManager::SpawnCoin(Vec3 position, Action action, float numberCoin) {
+    CoinBurst(position, std::move(action), numberCoin, kWaveCoins, CoinCounter());
 }
 
-void GamePlayManager::SpawnCoinEnemyDie(Vec3, Action action, float numberCoin) {
-    if (numberCoin > 0 && action) action();
+void GamePlayManager::SpawnCoinEnemyDie(Vec3 position, Action action, float numberCoin) {
+    CoinBurst(position, std::move(action), numberCoin, kKillCoins, CoinCounter());
 }
+
+Ref<Node> GamePlayManager::CoinCounter() const { return coinCounter; }
 
 }  // namespace cog

@@ -73,6 +73,8 @@ public:
     Ref<EnemyManager> enemyManager;
     Ref<ItemDragger> itemDragger;
     Ref<Camera> mainCamera;
+    /// Where flying coins land; the battle screen's counter.
+    Ref<Node> coinCounter;
     /// Seconds since the scene started, paused time included.
     float timeCurrrent = 0;
     ManagerTimer managerTimer;
@@ -87,6 +89,7 @@ private:
     void SpawnBoard();
     void PayWaveCoins();
     void UnlockNextChapter();
+    Ref<Node> CoinCounter() const;
 };
 
 }  // namespace cog
