@@ -1,5 +1,8 @@
 #include "game/flow/game_play_manager.h"
 
+#include <fmt/format.h>
+
+#include "core/ez.h"
 #include "core/manager_audio.h"
 #include "core/manager_event.h"
 #include "core/manager_game.h"
@@ -15,6 +18,10 @@
 #include "game/flow/coin_burst.h"
 #include "game/flow/enemy_manager.h"
 #include "game/flow/player_manager.h"
+#include "services/ads_controller.h"
+#include "services/config.h"
+#include "services/config_ids_ads.h"
+#include "services/firebase_manager.h"
 
 namespace cog {
 namespace {
@@ -56,6 +63,7 @@ void GamePlayManager::OnStart() { StartRoutine(Opening()); }
 void GamePlayManager::Update() { timeCurrrent += Time::Delta(); }
 
 Routine GamePlayManager::Opening() {
+    if (AdsController::instance) AdsController::instance->ShowBannerAd();
     initComplete = isWin = isLose = false;
     ManagerEvent::RegEvent(EventCMD::LOSE, {this, &GamePlayManager::Lose});
     ManagerEvent::RegEvent(EventCMD::WIN, {this, &GamePlayManager::Win});
@@ -90,6 +98,9 @@ void GamePlayManager::Init() {
         SaveGame::Save(TYPE_SAVE::DATA_IN_GAME);
     }
     managerTimer.Set("delaySpawnBoard", kBoardDelay, [this] { SpawnBoard(); });
+    Config::currLevel = SaveGame::dataInGame.ChapterCurrent;
+    FirebaseManager::LogLevelStart(SaveGame::dataInGame.ChapterSelect);
+    Ez::Log(fmt::format("isShowGearItemFirstTime {}", SaveGame::dataInGame.isShowGearItemFirstTime));
 }
 
 void GamePlayManager::SpawnBoard() {
@@ -99,6 +110,7 @@ void GamePlayManager::SpawnBoard() {
 
 void GamePlayManager::EndWave() {
     if (isLose || gameState != StateGame::RUNWAVE) return;
+    ConfigIdsAds::LogEventWaveComplete(waveCurrent, level);
     StatGame::TIME_SCALE_BONUS = 1;
     gameState = StateGame::ENDWAVE;
     rollTime = 1;
@@ -132,6 +144,7 @@ void GamePlayManager::UnlockNextChapter() {
 }
 
 void GamePlayManager::Win() {
+    FirebaseManager::LogLevelWin(SaveGame::dataInGame.ChapterSelect, static_cast<int>(timeCurrrent));
     if (enemyManager) enemyManager->StopUnit();
     managerTimer.Set("delayWin", kVictoryPopupDelay, [] {});
     RewardEndGame(true);
