@@ -48,10 +48,18 @@ void Fly(const Ref<Node>& coin, Vec3 from, const CoinFlight& flight, const Ref<N
 }  // namespace
 
 void CoinBurst(Vec3 position, Action credit, float numberCoin, const CoinFlight& flight, Ref<Node> counter) {
-    if (!Varn::Pool::ins) return;
+    if (numberCoin <= 0) return;
+    // Without coins to show, what they carry is still paid.
+    if (!Varn::Pool::ins) {
+        if (credit) credit();
+        return;
+    }
     for (int i = 0; i < numberCoin; ++i) {
         const Ref<Node> coin = Varn::Pool::ins->GetCoin();
-        if (!coin) return;
+        if (!coin) {
+            if (i == 0 && credit) credit();
+            return;
+        }
         coin->SetPosition(position);
         if (flight.startScale > 0) coin->SetLocalScale(flight.startScale);
         coin->SetActive(true);
