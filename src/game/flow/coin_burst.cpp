@@ -13,18 +13,21 @@ namespace {
 constexpr Vec2 kOutSeconds{0.1f, 0.3f};
 constexpr Vec2 kHopPower{1, 2};
 
+struct Target {
+    Ref<Node> counter;
+    Ref<Animator> bump;
+};
+
 float Roll(Vec2 range) { return Ez::Random(range.x, range.y); }
 
-void Land(Node& coin, const Ref<Node>& counter, const CoinFlight& flight, const Action& credit) {
+void Land(Node& coin, const Target& target, const CoinFlight& flight, const Action& credit) {
     coin.SetActive(false);
     if (flight.sounds) ManagerAudio::PlaySound(ManagerAudio::Data().Star);
-    if (counter)
-        if (const Ref<Animator> bump = counter->GetComponent<Animator>()) bump->Play("on");
+    if (target.bump) target.bump->Play("on");
     if (credit) credit();
 }
 
-void Fly(const Ref<Node>& coin, Vec3 from, const CoinFlight& flight, const Ref<Node>& counter,
-         Action credit) {
+void Fly(const Ref<Node>& coin, Vec3 from, const CoinFlight& flight, const Target& target, Action credit) {
     const float outSeconds = Roll(kOutSeconds);
     if (flight.hop)
         Tween::Jump(*coin, from, Roll(kHopPower), 1, outSeconds);
@@ -35,6 +38,7 @@ void Fly(const Ref<Node>& coin, Vec3 from, const CoinFlight& flight, const Ref<N
     if (flight.grows)
         Tween::Scale(*coin, 1, seconds).SetEase(Ease::InBounce).SetDelay(flight.growsLate ? delay : 0);
     // The counter is read at every step: it is on the screen, and the camera may move.
+    const Ref<Node> counter = target.counter;
     Tween::Value(*coin, 0, 1, seconds,
                  [coin, counter, from](float t) {
                      const Vec3 to = counter ? Vec3(Vec2(counter->Position()), 0) : from;
@@ -42,12 +46,13 @@ void Fly(const Ref<Node>& coin, Vec3 from, const CoinFlight& flight, const Ref<N
                  })
         .SetEase(Ease::Linear)
         .SetDelay(delay)
-        .OnComplete({coin, [coin, counter, flight, credit] { Land(*coin, counter, flight, credit); }});
+        .OnComplete({coin, [coin, target, flight, credit] { Land(*coin, target, flight, credit); }});
 }
 
 }  // namespace
 
-void CoinBurst(Vec3 position, Action credit, float numberCoin, const CoinFlight& flight, Ref<Node> counter) {
+void CoinBurst(Vec3 position, Action credit, float numberCoin, const CoinFlight& flight, Ref<Node> counter,
+               Ref<Animator> bump) {
     if (numberCoin <= 0) return;
     // Without coins to show, what they carry is still paid.
     if (!Varn::Pool::ins) {
@@ -69,7 +74,7 @@ void CoinBurst(Vec3 position, Action credit, float numberCoin, const CoinFlight&
         const Vec3 scatter{position.x + Ez::Random(-flight.scatter.x, flight.scatter.x),
                            position.y + Ez::Random(-flight.scatter.y, flight.scatter.y),
                            Ez::Random(-flight.depth, flight.depth)};
-        Fly(coin, scatter, flight, counter, i == 0 ? credit : Action{});
+        Fly(coin, scatter, flight, {counter, bump}, i == 0 ? credit : Action{});
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace cog {
 
+class Animator;
+
 struct CoinFlight {
     /// The coins keep their scale when it is 0.
     float startScale = 0;
@@ -24,7 +26,9 @@ struct CoinFlight {
     bool sounds = true;
 };
 
-/// `numberCoin` coins; `credit` runs when coin number 0 lands, which need not be the first to arrive.
-void CoinBurst(Vec3 position, Action credit, float numberCoin, const CoinFlight& flight, Ref<Node> counter);
+/// `numberCoin` coins; `credit` runs when coin number 0 lands, which need not be the first to arrive. `bump`
+/// plays "on" at every landing.
+void CoinBurst(Vec3 position, Action credit, float numberCoin, const CoinFlight& flight, Ref<Node> counter,
+               Ref<Animator> bump);
 
 }  // namespace cog

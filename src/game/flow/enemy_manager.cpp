@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/render/world/lines.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/text_input.h"
 #include "game/combat/arms/player.h"
 #include "game/combat/input_event_spawn_item.h"
 #include "game/combat/unit/ally_home.h"
@@ -18,6 +19,7 @@
 #include "game/flow/battle/environment_manager.h"
 #include "game/flow/game_play_manager.h"
 #include "game/flow/player_manager.h"
+#include "game/flow/screens/ui_game_play.h"
 
 namespace cog {
 namespace {
@@ -72,6 +74,8 @@ void EnemyManager::Init() {
 
 void EnemyManager::SpawnEnemyEvent() {
     SetSpeedBonus();
+    const bool inTutorial = Varn::SaveGame::dataInGame.tut == 1;
+    if (!inTutorial && !GamePlayManager::isX2Speed && UIGamePlay::ins) UIGamePlay::ins->ShowButtonX2();
     GamePlayManager::gameState = StateGame::RUNWAVE;
     isClear = false;
     if (const auto chosen = DeveloperWave()) {
@@ -89,7 +93,18 @@ void EnemyManager::SpawnEnemyEvent() {
 
 void EnemyManager::SetSpeedBonus() {}
 
-std::optional<LevelAndWave> EnemyManager::DeveloperWave() const { return std::nullopt; }
+// Text that names no wave of the tables is ignored, so a slip of the developer's finger cannot stall a wave.
+std::optional<LevelAndWave> EnemyManager::DeveloperWave() const {
+    if (!UIGamePlay::ins || !UIGamePlay::ins->inputWave) return std::nullopt;
+    const std::string& text = UIGamePlay::ins->inputWave->GetText();
+    if (text.empty()) return std::nullopt;
+    const auto chosen = LevelAndWave::Parse(text);
+    if (!chosen || !DataBuild::Instance().GetDataSpawnEnemyByWaveAndLevel(chosen->wave, chosen->level)) {
+        Log::Warning("The developer wave \"{}\" names no wave; it is ignored", text);
+        return std::nullopt;
+    }
+    return chosen;
+}
 
 void EnemyManager::Wave(int index, const StatDataWave& data, float delay) {
     CheckNumberEnemy(data);

@@ -18,6 +18,7 @@
 #include "game/flow/coin_burst.h"
 #include "game/flow/enemy_manager.h"
 #include "game/flow/player_manager.h"
+#include "game/flow/screens/ui_game_play.h"
 #include "services/ads_controller.h"
 #include "services/config.h"
 #include "services/config_ids_ads.h"
@@ -91,6 +92,7 @@ void GamePlayManager::Init() {
     if (Varn::Pool::ins) Varn::Pool::ins->Init();
     if (EnvironmentManager::Instance) EnvironmentManager::Instance->Init();
     if (enemyManager) enemyManager->Init();
+    if (UIGamePlay::ins) UIGamePlay::ins->Init();
     ManagerGame::SetTimeScale(1);
     ManagerEvent::RaiseEvent(EventCMD::CHANGE_SPEED_GAME);
     if (!SaveGame::dataInGame.isPlayIn24h) {
@@ -112,6 +114,7 @@ void GamePlayManager::EndWave() {
     if (isLose || gameState != StateGame::RUNWAVE) return;
     ConfigIdsAds::LogEventWaveComplete(waveCurrent, level);
     StatGame::TIME_SCALE_BONUS = 1;
+    if (UIGamePlay::ins) UIGamePlay::ins->HideButtonX2();
     gameState = StateGame::ENDWAVE;
     rollTime = 1;
     ++waveCurrent;
@@ -146,7 +149,9 @@ void GamePlayManager::UnlockNextChapter() {
 void GamePlayManager::Win() {
     FirebaseManager::LogLevelWin(SaveGame::dataInGame.ChapterSelect, static_cast<int>(timeCurrrent));
     if (enemyManager) enemyManager->StopUnit();
-    managerTimer.Set("delayWin", kVictoryPopupDelay, [] {});
+    managerTimer.Set("delayWin", kVictoryPopupDelay, [] {
+        if (UIGamePlay::ins) UIGamePlay::ins->ShowPopUpComplete(ClearedWaveCoins(), true);
+    });
     RewardEndGame(true);
 }
 
@@ -155,9 +160,11 @@ void GamePlayManager::Lose() {
     ManagerAudio::PlaySound(ManagerAudio::Data().Lose);
     if (PlayerManager::riviveNumber < 1) {
         isLose = true;
+        if (UIGamePlay::ins) UIGamePlay::ins->ShowPopUpLose();
         RewardEndGame(false);
         return;
     }
+    if (UIGamePlay::ins) UIGamePlay::ins->ShowPopUpRevive();
     --PlayerManager::riviveNumber;
 }
 
@@ -172,7 +179,7 @@ void GamePlayManager::Rivive() {
 
 void GamePlayManager::RewardEndGame(bool isWinGame) {
     DataCurrencyGroup& currency = SaveGame::dataCurrencyGroup;
-    currency.SetCoin(currency.Coin() + static_cast<float>(waveCurrent * kCoinsPerWave - kCoinsPerWave));
+    currency.SetCoin(currency.Coin() + ClearedWaveCoins());
     SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
     if (isWinGame) {
         ++SaveGame::dataGearGroup.numberKeySilver;
@@ -201,13 +208,22 @@ void GamePlayManager::CheckCollectionItem(int id) {
 }
 
 void GamePlayManager::SpawnCoin(Vec3 position, Action action, float numberCoin) {
-    CoinBurst(position, std::move(action), numberCoin, kWaveCoins, CoinCounter());
+    CoinBurst(position, std::move(action), numberCoin, kWaveCoins, CoinCounter(), CoinBump());
 }
 
 void GamePlayManager::SpawnCoinEnemyDie(Vec3 position, Action action, float numberCoin) {
-    CoinBurst(position, std::move(action), numberCoin, kKillCoins, CoinCounter());
+    CoinBurst(position, std::move(action), numberCoin, kKillCoins, CoinCounter(), CoinBump());
 }
 
-Ref<Node> GamePlayManager::CoinCounter() const { return coinCounter; }
+float GamePlayManager::ClearedWaveCoins() { return static_cast<float>((waveCurrent - 1) * kCoinsPerWave); }
+
+Ref<Node> GamePlayManager::CoinCounter() const {
+    if (coinCounter) return coinCounter;
+    return UIGamePlay::ins ? UIGamePlay::ins->imgCoin : nullptr;
+}
+
+Ref<Animator> GamePlayManager::CoinBump() const {
+    return UIGamePlay::ins ? UIGamePlay::ins->animCoin : nullptr;
+}
 
 }  // namespace cog

@@ -9,6 +9,7 @@
 
 namespace cog {
 
+class Animator;
 class Camera;
 class EnemyManager;
 class ItemDragger;
@@ -56,6 +57,9 @@ public:
     /// Pays the saved coins, and on a win the key and blueprints, and marks the chapter's milestones.
     void RewardEndGame(bool isWinGame);
 
+    /// What the end reward pays in saved coins: 15 for each wave cleared.
+    static float ClearedWaveCoins();
+
     static void PauseGame();
     static void ResumeGame();
     static void CheckCollectionItem(int id);
@@ -90,6 +94,7 @@ private:
     void PayWaveCoins();
     void UnlockNextChapter();
     Ref<Node> CoinCounter() const;
+    Ref<Animator> CoinBump() const;
 };
 
 }  // namespace cog
