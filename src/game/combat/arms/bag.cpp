@@ -134,6 +134,9 @@ void Fence::PlayAnim() {
 }
 
 void Chest::Init() {}
+void ChestCoinAds::Describe(Fields& fields) { fields("number", number)("animator", animator); }
+void ChestFavor::Describe(Fields& fields) { fields("animator", animator); }
+void ChestRoad::Describe(Fields& fields) { fields("animator", animator)("model", model); }
 void ChestCoinAds::Init(float coins) { number = coins; }
 void ChestCoinAds::Open() {}
 void ChestFavor::Hide() {}

@@ -247,6 +247,7 @@ public:
     const std::vector<Ref<GridSlot>>& LockedCells() const { return listGridLock; }
     Vec2 FrameSize() const { return sizeSprTemp; }
     Vec2 FrameCentre() const { return posSprTemp; }
+    Ref<ItemSelectingManager> Strip() const { return itemSelectingManager; }
 
 private:
     void OnCreate() override;
@@ -297,7 +298,7 @@ public:
 
 class ChestCoinAds final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("number", number)("animator", animator); }
+    void Describe(Fields& fields) override;
     void Init(float coins);
     void Open();
 
@@ -311,7 +312,7 @@ private:
 /// Plays "hide" and goes half a second later.
 class ChestFavor final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("animator", animator); }
+    void Describe(Fields& fields) override;
     void Hide();
 
 private:
@@ -321,7 +322,7 @@ private:
 
 class ChestRoad final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("animator", animator)("model", model); }
+    void Describe(Fields& fields) override;
     void Hide();
 
 private:

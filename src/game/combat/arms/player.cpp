@@ -1,14 +1,49 @@
 #include "game/combat/arms/player.h"
 
+#include "core/manager_game.h"
 #include "engine/animation/animator.h"
 #include "engine/render/puppet.h"
 #include "engine/render/world/world_text.h"
+#include "engine/tween/tween.h"
+#include "game/combat/arms/bag.h"
+#include "game/combat/arms/bag_selection.h"
 #include "game/combat/arms/weapon.h"
+#include "game/combat/battle_camera.h"
+#include "game/data/api_logic.h"
+#include "game/data/battle_stats.h"
+#include "game/data/data_build.h"
+#include "game/data/save_game.h"
+#include "game/flow/battle/battle_pool.h"
+#include "game/flow/battle/environment_manager.h"
+#include "game/flow/enemy_manager.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/screens/ui_game_play.h"
 
 namespace cog {
 
 COG_COMPONENT(AmmorPlayer);
 COG_COMPONENT(Varn::Player);
+
+namespace {
+
+constexpr float kCrossFade = 0.25f;
+/// The first gun's `id_Item`; the gun skins are listed from it.
+constexpr int kFirstGunItem = 33;
+/// Weapons of the bag mode start this far apart.
+constexpr float kCoolDownStep = 0.02f;
+
+float ValueAt(const StatWeapon& row, std::size_t index) {
+    if (index >= row.eValue.size()) return 0;
+    return APILogic::ConvertStringCommaToFloat(row.eValue[index]).value_or(0);
+}
+
+template <class List>
+const typename List::value_type* At(const List& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)]
+                                                               : nullptr;
+}
+
+}  // namespace
 
 void AmmorPlayer::Describe(Fields& fields) {
     fields("txtAmmor", txtAmmor)("animator", animator)("main", main);
@@ -35,34 +70,234 @@ void Player::Describe(Fields& fields) {
 }
 
 void Player::OnCreate() { ins = this; }
-void Player::OnEnable() {}
-void Player::OnDisable() {}
+
+void Player::OnEnable() {
+    ManagerEvent::RegEvent(EventCMD::UPDATE_HP_PLAYER, {this, &Player::UpdateHp});
+    ManagerEvent::RegEvent(EventCMD::CHANGE_SPEED_GAME, {this, &Player::ChangeSpeedGame});
+}
+
+void Player::OnDisable() {
+    ManagerEvent::RemoveEvent(EventCMD::UPDATE_HP_PLAYER, {this, &Player::UpdateHp});
+    ManagerEvent::RemoveEvent(EventCMD::CHANGE_SPEED_GAME, {this, &Player::ChangeSpeedGame});
+}
 
 Node& Player::PosSpawnBullet() const { return posSpawnBullet ? *posSpawnBullet : node(); }
 
-void Player::Init() { isDie = false; }
-void Player::Health(float) {}
-void Player::PlayAnimShot() {}
-void Player::Idle() {}
-void Player::Run() {}
-void Player::SetDirection(float) {}
-void Player::SetSkin() {}
-void Player::CheckWeapon() {}
-void Player::ChangeSpeedGame() {}
-void Player::Revive() { Init(); }
-void Player::RestAmmor() {}
-void Player::OnBuff(const StatWeapon&) {}
-void Player::StartShoot() {}
-void Player::ClearAllWeapon() {}
-void Player::StopShoot() {}
-void Player::EndWave() {}
-void Player::MoveInit() {}
-void Player::MoveToFirstFence() {}
-void Player::MoveToNextFence() {}
-void Player::FaceToward(float) {}
-void Player::AddSlotSkin(const std::vector<NameSkin>&, int) {}
-Ref<IWeapon> Player::TakeWeapon() { return nullptr; }
-void Player::OpenItemSelection() {}
+void Player::Init() {
+    isDie = false;
+    StatPlayer::BaseHp = SaveGame::dataCharacterGroup.GetMaxHealth();
+    StatPlayer::SetHpCurrent(StatPlayer::GetBaseHp());
+    StatPlayer::AmmorStat = StatPlayer::HpBuffStat = StatPlayer::DamageStat = StatPlayer::Ammor = 0;
+    ManagerEvent::RaiseEvent(EventCMD::UPDATE_HP_PLAYER);
+    if (animator) animator->CrossFade("idle", kCrossFade);
+    SetSkin();
+    CheckWeapon();
+}
+
+void Player::Health(float amount) {
+    StatPlayer::SetHpCurrent(StatPlayer::HpCurrent() + amount * StatPlayer::GetBaseHp());
+}
+
+void Player::PlayAnimShot() {
+    if (animator) animator->Play("attack");
+}
+
+void Player::Idle() {
+    if (animator) animator->Play("idle");
+}
+
+void Player::Run() {
+    if (animator) animator->Play("move");
+}
+
+void Player::SetDirection(float x) {
+    if (x == 0 || !skeleton) return;
+    Node& model = skeleton->node();
+    Vec3 scale = model.LocalScale();
+    scale.x = std::abs(scale.x) * (x > 0 ? 1.f : -1.f);
+    model.SetLocalScale(scale);
+}
+
+void Player::FaceToward(float targetX) { SetDirection(targetX < PosSpawnBullet().Position().x ? -1.f : 1.f); }
+
+void Player::SetSkin() {
+    const auto& characters = SaveGame::dataCharacterGroup;
+    const auto& gear = SaveGame::dataGearGroup;
+    const DataBuild& tables = DataBuild::Instance();
+    characterSkin.clear();
+    if (const std::string* skin = At(listNameSkin, characters.idCharacterEquip))
+        characterSkin.push_back(*skin);
+    if (const int gun = gear.CheckIdGearGun(); gun != DataGearGroup::kEmptySlot) {
+        if (const StatWeapon* row = At(tables.listStatGearGun, gun - 1)) {
+            if (const std::string* skin = At(listNameSkinGun, row->id_Item - kFirstGunItem))
+                characterSkin.push_back(*skin);
+        }
+    }
+    AddSlotSkin(listNameSkinGlasses, StatGear::kGlasses - 1);
+    AddSlotSkin(listNameSkinHead, StatGear::kHead - 1);
+    AddSlotSkin(listNameSkinBody, StatGear::kBody - 1);
+    if (skeleton) skeleton->SetSkins(characterSkin);
+}
+
+void Player::AddSlotSkin(const std::vector<NameSkin>& slotSkins, int slot) {
+    const auto& gear = SaveGame::dataGearGroup;
+    const int* uid = At(gear.listGearEqiup, slot);
+    if (!uid || *uid == DataGearGroup::kEmptySlot) return;
+    const DataGearPiece* piece = gear.GetGearById(*uid);
+    if (!piece) return;
+    const StatGear* row = At(DataBuild::Instance().listStatGear, piece->idGearDef - 1);
+    const NameSkin* skins = At(slotSkins, SaveGame::dataCharacterGroup.idCharacterEquip);
+    if (!row || !skins) return;
+    if (const std::string* skin = At(skins->listNameSkin, row->index - 1)) characterSkin.push_back(*skin);
+}
+
+Ref<IWeapon> Player::TakeWeapon() {
+    const Ref<Node> object = Pool::ins ? Pool::ins->GetWeapon() : nullptr;
+    const Ref<IWeapon> weapon = object ? object->GetComponent<IWeapon>() : nullptr;
+    if (!weapon) return nullptr;
+    object->SetPosition(PosSpawnBullet().Position());
+    object->SetActive(true);
+    if (std::ranges::find(weapons_, weapon) == weapons_.end()) weapons_.push_back(weapon);
+    return weapon;
+}
+
+void Player::CheckWeapon() {
+    const Ref<IWeapon> weapon = TakeWeapon();
+    if (!weapon) return;
+    const DataBuild& tables = DataBuild::Instance();
+    const int gun = SaveGame::dataGearGroup.CheckIdGearGun();
+    const StatWeapon* row = gun != DataGearGroup::kEmptySlot ? At(tables.listStatGearGun, gun - 1) : nullptr;
+    if (!row) row = At(tables.listStatGearGun, DataBuild::kDefaultGunRow);
+    if (row) weapon->Init(this, *row, 0);
+}
+
+void Player::ChangeSpeedGame() {
+    if (animator) animator->speed = ManagerGame::TIME_SCALE();
+}
+
+void Player::Revive() {
+    Init();
+    if (EnemyManager::ins) EnemyManager::ins->ClearAllEnemy();
+}
+
+void Player::RestAmmor() { StatPlayer::Ammor = 0; }
+
+void Player::OnBuff(const StatWeapon& row) {
+    for (std::size_t i = 0; i < row.Special_Attack.size(); ++i) {
+        if (row.Special_Attack[i] == StatWeapon::kHeal) Health(ValueAt(row, i));
+        if (row.Special_Attack[i] == StatWeapon::kArmour)
+            StatPlayer::Ammor = std::min(kArmourCap, StatPlayer::Ammor + ValueAt(row, i));
+    }
+}
+
+void Player::StartShoot() {
+    StatPlayer::statBuffHp = StatPlayer::statBuffMoney = StatPlayer::statBuffLifeSteal = 0;
+    const float hpBefore = StatPlayer::HpCurrent();
+    const float maxBefore = StatPlayer::GetBaseHp();
+    ClearAllWeapon();
+    const Ref<Bag> bag = GameController::ins ? GameController::ins->bag : nullptr;
+    const Ref<ItemSelectingManager> strip = bag ? bag->Strip() : nullptr;
+    if (strip) strip->Reset();
+    if (ItemManager::ins) {
+        int index = 0;
+        for (const Ref<Item>& item : ItemManager::ins->listItemEquip) {
+            if (!item) continue;
+            StatPlayer::CheckStatBuff(item->Row());
+            const Ref<IWeapon> weapon = TakeWeapon();
+            if (!weapon) continue;
+            listWeapon.push_back(weapon);
+            const Ref<UIItemSelecting> icon = strip ? strip->GetUIItemSelecting(item->Row()) : nullptr;
+            weapon->Init(this, item->Row(), static_cast<float>(index++) * kCoolDownStep, icon);
+        }
+    }
+    const float maxNow = StatPlayer::GetBaseHp();
+    if (hpBefore >= maxBefore) StatPlayer::SetHpCurrent(maxNow);
+    if (StatPlayer::HpCurrent() > maxNow) StatPlayer::SetHpCurrent(maxNow);
+    ManagerEvent::RaiseEvent(EventCMD::UPDATE_HP_PLAYER);
+}
+
+void Player::ClearAllWeapon() {
+    for (const Ref<IWeapon>& weapon : listWeapon) {
+        if (!weapon) continue;
+        weapon->StopShoot();
+        weapon->SetActive(false);
+    }
+    listWeapon.clear();
+}
+
+void Player::StopShoot() {
+    for (const Ref<IWeapon>& weapon : listWeapon) {
+        if (weapon) weapon->StopShoot();
+    }
+}
+
+void Player::EndWave() {
+    ClearAllWeapon();
+    Run();
+}
+
+void Player::MoveInit() {
+    Run();
+    const float x = GameController::ins ? GameController::ins->leftScreenPoint() + 0.3f : node().Position().x;
+    Tween::MoveX(node(), x, kWalkSeconds)
+        .SetEase(Ease::Linear)
+        .SetDelay(1)
+        .SetManual()
+        .OnComplete({this, [this] {
+                         Idle();
+                         if (UIGamePlay::ins && UIGamePlay::ins->btnTapToStart)
+                             UIGamePlay::ins->btnTapToStart->SetActive(true);
+                     }});
+}
+
+void Player::MoveToFirstFence() {
+    const Ref<Node> fence = EnvironmentManager::fenceCurent;
+    const Ref<Node> stop = fence ? fence->Child(0) : nullptr;
+    if (!stop) return;
+    CameraController::StartFollowPlayer();
+    Run();
+    Tween::MoveX(node(), stop->Position().x, kWalkSeconds)
+        .SetEase(Ease::Linear)
+        .SetManual()
+        .OnComplete({this, [this] {
+                         Idle();
+                         CameraController::StopFollowPlayer();
+                         managerTimer.Set("delaySHowSelectItem", 0.5f, [this] { OpenItemSelection(); });
+                     }});
+}
+
+void Player::MoveToNextFence() {
+    const Ref<Node> fence = EnvironmentManager::fenceCurent;
+    const Ref<Node> landing = fence ? fence->Child(1) : nullptr;
+    const Ref<Node> stop = fence ? fence->Child(0) : nullptr;
+    if (!landing || !stop) return;
+    CameraController::StartFollowPlayer();
+    if (animator) animator->Play("jump");
+    managerTimer.Set("delayJump", 0.3f, [this] {
+        if (animator) animator->Play("jumpEnd");
+    });
+    const Vec3 to{landing->Position().x, node().Position().y, node().Position().z};
+    Tween::Jump(node(), to, 1, 1, kJumpSeconds)
+        .SetManual()
+        .OnComplete({this, [this, stop] {
+                         if (EnvironmentManager::Instance) EnvironmentManager::Instance->Spawnfence();
+                         if (animator) animator->CrossFade("move", kCrossFade);
+                         if (!stop) return;
+                         Tween::MoveX(node(), stop->Position().x, kWalkSeconds)
+                             .SetEase(Ease::Linear)
+                             .SetManual()
+                             .OnComplete({this, [this] {
+                                              Idle();
+                                              CameraController::StopFollowPlayer();
+                                              OpenItemSelection();
+                                          }});
+                     }});
+}
+
+void Player::OpenItemSelection() {
+    if (EnvironmentManager::chessCurrent) EnvironmentManager::chessCurrent->SetActive(false);
+    if (GameController::ins) GameController::ins->ShowSelectItem();
+}
 
 }  // namespace Varn
 }  // namespace cog

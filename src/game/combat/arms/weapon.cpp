@@ -1,15 +1,42 @@
 #include "game/combat/arms/weapon.h"
 
+#include <fmt/core.h>
+
+#include "core/ez.h"
+#include "core/manager_audio.h"
+#include "game/combat/arms/bullets.h"
+#include "game/combat/arms/enemy_bullets.h"
 #include "game/combat/arms/player.h"
+#include "game/combat/unit/i_enemy.h"
+#include "game/flow/battle/battle_pool.h"
+#include "game/flow/enemy_manager.h"
 
 namespace cog {
 
 COG_COMPONENT(IWeapon);
 
+namespace {
+
+void PlayAttackSound() { ManagerAudio::PlaySound(ManagerAudio::Data().GetAudioAttack()); }
+
+FindTargetCollection::Units EnemiesOnField() {
+    if (!EnemyManager::ins) return {};
+    return EnemyManager::ins->listEnemy;
+}
+
+/// A target that has gone, left the field or died is no target.
+bool IsGone(const Ref<Node>& target) {
+    if (!target || !target->IsActiveInScene()) return true;
+    const Ref<IEnemy> unit = target->GetComponent<IEnemy>();
+    return unit && unit->isDie;
+}
+
+}  // namespace
+
 void IWeapon::Describe(Fields& fields) {
     fields("typeFindTarget", typeFindTarget)("Mask", Mask);
     fields.State("id", id)("level", level)("isShoot", isShoot)("timeCurrent", timeCurrent);
-    fields.State("coolDownStart", coolDownStart)("indexShoot", indexShoot);
+    fields.State("coolDownStart", coolDownStart)("indexShoot", indexShoot)("target", target);
 }
 
 void IWeapon::OnCreate() { ManagerEvent::RegEvent(EventCMD::RESET_CD_ALLY, {this, &IWeapon::ResetCD}); }
@@ -35,12 +62,101 @@ void IWeapon::StopShoot() {
     if (Mask) Mask->SetActive(false);
 }
 
-Ref<Node> IWeapon::FindTypeTarget(TypeFindTarget) const { return nullptr; }
+Ref<Node> IWeapon::FindTypeTarget(TypeFindTarget rule) const {
+    const FindTargetCollection::Units enemies = EnemiesOnField();
+    switch (rule) {
+        case TypeFindTarget::random: return FindTargetCollection::FindEnemyRandom(enemies);
+        case TypeFindTarget::closets: return FindTargetCollection::FindClosest(enemies, node().Position());
+        case TypeFindTarget::lowestHp: return FindTargetCollection::FindLowestHp(enemies);
+        case TypeFindTarget::highestHp: return FindTargetCollection::FindHighestHp(enemies);
+        case TypeFindTarget::you: return _player ? &_player->node() : nullptr;
+        case TypeFindTarget::furthest: return FindTargetCollection::FindFurthest(enemies, node().Position());
+    }
+    return nullptr;
+}
 
-void IWeapon::Update() {}
-void IWeapon::RefreshTarget() {}
-void IWeapon::Shoot() {}
-void IWeapon::FireBullet(Ref<Node>) {}
-void IWeapon::FireChain() {}
+void IWeapon::Update() {
+    if (!isShoot || statWeapon.Firerate == 0) return;
+    const float dt = Ez::TimeMod();
+    coolDownStart -= dt;
+    if (coolDownStart > 0) return;
+    timeCurrent += dt;
+    const float period = statWeapon.GetFireRate();
+    if (timeCurrent < period) return;
+    timeCurrent = period;
+    RefreshTarget();
+    if (!target) return;
+    Shoot();
+    timeCurrent = 0;
+}
+
+void IWeapon::RefreshTarget() {
+    if (typeFindTarget == TypeFindTarget::you || IsGone(target)) target = FindTypeTarget(typeFindTarget);
+}
+
+void IWeapon::Shoot() {
+    if (_player) node().SetPosition(_player->PosSpawnBullet().Position());
+    if (!target) return;
+    if (const Ref<IEnemy> unit = target->GetComponent<IEnemy>(); unit && unit->isDie) {
+        target = nullptr;
+        return;
+    }
+    if (_player) _player->FaceToward(target->Position().x);
+    // Every pending shot has a key of its own, so that a short period never cancels the shot before it.
+    const std::string key = fmt::format("delay fire{}", indexShoot++);
+    switch (statWeapon.Type_Attack) {
+        case StatWeapon::kSingle:
+            if (statWeapon.Damage > 0 && _player) _player->PlayAnimShot();
+            managerTimer.Set(key, kFireDelay, [this] {
+                FireBullet(target);
+                PlayAttackSound();
+            });
+            break;
+        case StatWeapon::kSpread: {
+            PlayAttackSound();
+            for (const float offset : {-kSpreadOffset, 0.f, kSpreadOffset}) {
+                if (!Varn::Pool::ins) break;
+                const Ref<Node> aim =
+                    Shots::Place(Varn::Pool::ins->GetFakeTarget(), target->Position() + Vec3(0, offset, 0));
+                const Ref<Node> shot = Shots::Place(Varn::Pool::ins->GetItemSpawnGear(id), node().Position());
+                if (const Ref<IBullet> bullet = shot ? shot->GetComponent<IBullet>() : nullptr)
+                    bullet->Init(aim, statWeapon, 0);
+            }
+            break;
+        }
+        case StatWeapon::kChain:
+            if (_player) _player->PlayAnimShot();
+            managerTimer.Set(key, kFireDelay, [this] { FireChain(); });
+            break;
+        case StatWeapon::kBurst: {
+            if (_player) _player->PlayAnimShot();
+            const Ref<Node> remembered = target;
+            const int burst = indexShoot;
+            managerTimer.Set(key, kFireDelay, [this, remembered, burst] {
+                PlayAttackSound();
+                FireBullet(remembered);
+                managerTimer.Set(fmt::format("delay attack lien tuc {}", burst), kBurstGap,
+                                 [this, remembered] { FireBullet(remembered); });
+            });
+            break;
+        }
+        default: break;
+    }
+}
+
+void IWeapon::FireBullet(Ref<Node> aim) {
+    if (!aim || !Varn::Pool::ins) return;
+    const Ref<Node> shot = Shots::Place(Varn::Pool::ins->GetBullet(id), node().Position());
+    if (const Ref<IBullet> bullet = shot ? shot->GetComponent<IBullet>() : nullptr)
+        bullet->Init(aim, statWeapon, 0);
+}
+
+void IWeapon::FireChain() {
+    if (!EnemyManager::ins) return;
+    const std::vector<Ref<IEnemy>> chain = EnemyManager::ins->GetEnemyCloestPlayer(kChainLength);
+    if (chain.empty()) return;
+    PlayAttackSound();
+    LayLightningChain(_player ? _player->PosSpawnBullet() : node(), chain, statWeapon);
+}
 
 }  // namespace cog

@@ -1,0 +1,112 @@
+#include "game/combat/arms/item_attacks.h"
+
+#include <fmt/core.h>
+
+#include "core/manager_audio.h"
+#include "game/combat/arms/bullets.h"
+#include "game/combat/arms/enemy_bullets.h"
+#include "game/combat/arms/player.h"
+#include "game/combat/input_event_spawn_item.h"
+#include "game/combat/unit/i_enemy.h"
+#include "game/data/api_logic.h"
+#include "game/data/data_build.h"
+#include "game/flow/battle/battle_pool.h"
+#include "game/flow/enemy_manager.h"
+#include "game/flow/player_manager.h"
+
+namespace cog {
+
+COG_COMPONENT(GearSpawnItemManager);
+
+namespace {
+
+void PlayAttackSound() { ManagerAudio::PlaySound(ManagerAudio::Data().GetAudioAttack()); }
+
+/// The item's row at that level; none for an item or level that the table lacks.
+const StatWeapon* ItemRow(int id, int level) {
+    const auto& rows = DataBuild::Instance().listStatItemGearSpawn;
+    if (id < 1 || level < 1 || level > StatWeapon::kLevels) return nullptr;
+    const std::size_t index = static_cast<std::size_t>((id - 1) * StatWeapon::kLevels + (level - 1));
+    return index < rows.size() ? &rows[index] : nullptr;
+}
+
+}  // namespace
+
+void GearSpawnItemManager::Describe(Fields& fields) { fields("enemyLayer", enemyLayer); }
+
+void GearSpawnItemManager::OnCreate() {
+    layers_ = 0;
+    for (const std::string& layer : enemyLayer) layers_ |= Physics::Layer(layer);
+    ManagerEvent::RegEvent(EventCMD::SPAWN_ITEM, {this, &GearSpawnItemManager::SpawnItem});
+}
+
+void GearSpawnItemManager::SpawnItem(const InputEventSpawnItem& data) {
+    const StatWeapon* row = ItemRow(data.id, data.level);
+    if (!row) return;
+    if (const Ref<IEnemy> target = CheckRangeItem(data.id, data.pos, row->Type_Item, row->Radius))
+        Shoot(target, *row, data.pos);
+}
+
+Ref<IEnemy> GearSpawnItemManager::CheckRangeItem(int, Vec3 pos, int type, float range) {
+    posSpawnItem = pos;
+    Physics::OverlapCircle(pos, range, hits_, layers_);
+    switch (type) {
+        case StatWeapon::kHurtsEnemy: return APILogic::GetEnemyClosest<IEnemy>(hits_, Faction::kEnemy, pos);
+        case StatWeapon::kHealsAlly: return APILogic::GetEnemyLowestHp<IEnemy>(hits_, Faction::kAlly);
+        case StatWeapon::kStrengthensAlly:
+            return APILogic::GetEnemyToBuffStrong<IEnemy>(hits_, Faction::kAlly);
+        default: return nullptr;
+    }
+}
+
+void GearSpawnItemManager::Fire(const StatWeapon& row, Vec3 from, Ref<Node> aim) {
+    if (!Varn::Pool::ins || !aim) return;
+    const Ref<Node> shot = Shots::Place(Varn::Pool::ins->GetItemSpawnGear(row.id_Item), from);
+    if (const Ref<IBullet> bullet = shot ? shot->GetComponent<IBullet>() : nullptr) bullet->Init(aim, row, 0);
+}
+
+void GearSpawnItemManager::Shoot(const Ref<IEnemy>& target, const StatWeapon& row, Vec3 pos) {
+    if (!target) return;
+    switch (row.Type_Attack) {
+        case StatWeapon::kSingle:
+            Fire(row, pos, &target->node());
+            PlayAttackSound();
+            break;
+        case StatWeapon::kSpread:
+            PlayAttackSound();
+            for (const float offset : {-kSpreadOffset, 0.f, kSpreadOffset}) {
+                if (!Varn::Pool::ins) break;
+                Fire(row, pos,
+                     Shots::Place(Varn::Pool::ins->GetFakeTarget(),
+                                  target->node().Position() + Vec3(0, offset, 0)));
+            }
+            break;
+        case StatWeapon::kChain: {
+            const Ref<Varn::Player> hero = PlayerManager::player;
+            if (!EnemyManager::ins || !hero) break;
+            const std::vector<Ref<IEnemy>> chain = EnemyManager::ins->GetEnemyCloestPlayer(kChainLength);
+            if (chain.empty()) break;
+            PlayAttackSound();
+            LayLightningChain(hero->PosSpawnBullet(), chain, row);
+            break;
+        }
+        case StatWeapon::kBurst: {
+            const Ref<Node> remembered = &target->node();
+            const float extra =
+                row.eValue.empty() ? 0 : APILogic::ConvertStringCommaToFloat(row.eValue.front()).value_or(0);
+            PlayAttackSound();
+            // Each burst keys its shots apart, so that two gears finishing together both fire in full.
+            const int burst = burstCount_++;
+            Fire(row, pos, remembered);
+            for (int shot = 1; static_cast<float>(shot) < extra + 1; ++shot) {
+                _managerTimer.Set(fmt::format("delay attack lien tuc {}-{}", burst, shot),
+                                  static_cast<float>(shot) * kBurstGap,
+                                  [this, row, pos, remembered] { Fire(row, pos, remembered); });
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace cog
