@@ -18,6 +18,7 @@
 #include "game/flow/enemy_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/screens/ui_game_play.h"
+#include "utilities/ui/just_button.h"
 
 namespace cog {
 

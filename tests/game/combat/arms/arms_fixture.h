@@ -69,8 +69,10 @@ protected:
         unit->isDie = false;
         body->SetActive(false);
         body->SetActive(true);
-        if (faction == Faction::kEnemy) EnemyManager::ins->listEnemy.push_back(unit);
-        else EnemyManager::ins->listAlly.push_back(unit);
+        if (faction == Faction::kEnemy)
+            EnemyManager::ins->listEnemy.push_back(unit);
+        else
+            EnemyManager::ins->listAlly.push_back(unit);
         return unit;
     }
 

@@ -60,8 +60,9 @@ TEST_F(ShotsTest, ABounceGoesOnToTheNearestOtherEnemyTheCountOfItsFirstValue) {
         int enemies;
         float expectedTotal;
     };
-    for (const Case& test : {Case{{StatWeapon::kBounce}, {"2"}, 3, 20}, Case{{StatWeapon::kBounce}, {"2"}, 1, 10},
-                             Case{{StatWeapon::kPierce, StatWeapon::kBounce}, {"2", "5"}, 3, 30}}) {
+    for (const Case& test :
+         {Case{{StatWeapon::kBounce}, {"2"}, 3, 20}, Case{{StatWeapon::kBounce}, {"2"}, 1, 10},
+          Case{{StatWeapon::kPierce, StatWeapon::kBounce}, {"2", "5"}, 3, 30}}) {
         std::vector<Ref<IEnemy>> enemies;
         for (int i = 0; i < test.enemies; ++i) enemies.push_back(Enemy(1.5f + 1.5f * static_cast<float>(i)));
         FireItem(7, {-1, kLaneY + 0.3f}, &enemies.front()->node(), Row(10, test.codes, test.values));

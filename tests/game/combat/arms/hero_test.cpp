@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "arms_fixture.h"
+#include "engine/render/puppet.h"
+#include "game/combat/arms/line_hint_merge.h"
+#include "game/combat/arms/target_finding.h"
+#include "game/data/battle_stats.h"
+
+namespace cog {
+namespace {
+
+using HeroTest = ArmsTest;
+
+TEST_F(HeroTest, TheTargetRulesPickAmongTheLiving) {
+    const Ref<IEnemy> weak = Enemy(1, 20);
+    const Ref<IEnemy> dead = Enemy(2, 5);
+    const Ref<IEnemy> strong = Enemy(3, 80);
+    const Ref<IEnemy> twin = Enemy(-3, 80);
+    dead->isDie = true;
+    const std::vector<Ref<IEnemy>> units{weak, dead, strong, twin};
+    const Vec3 origin{0, kLaneY, 0};
+    EXPECT_EQ(FindTargetCollection::FindClosest(units, origin), &weak->node());
+    EXPECT_EQ(FindTargetCollection::FindFurthest(units, origin), &twin->node()) << "the later of two equals";
+    EXPECT_EQ(FindTargetCollection::FindClosest(units, {0, kLaneY + 100, 0}), &weak->node());
+    EXPECT_EQ(FindTargetCollection::FindLowestHp(units), &weak->node());
+    EXPECT_EQ(FindTargetCollection::FindHighestHp(units), &strong->node()) << "the earlier of two equals";
+    const std::vector<Ref<IEnemy>> onlyDead{dead};
+    EXPECT_EQ(FindTargetCollection::FindEnemyRandom(onlyDead), nullptr);
+    EXPECT_EQ(FindTargetCollection::FindClosest({}, origin), nullptr);
+    weak->hp = strong->hp = twin->hp = 0;
+    EXPECT_EQ(FindTargetCollection::FindHighestHp(units), nullptr);
+}
+
+TEST_F(HeroTest, TheTableNamesSixRulesAndLeavesOtherNumbersAlone) {
+    EXPECT_EQ(TargetRuleOf(3), TypeFindTarget::highestHp);
+    EXPECT_EQ(TargetRuleOf(4), TypeFindTarget::lowestHp);
+    EXPECT_EQ(TargetRuleOf(5), TypeFindTarget::you);
+    EXPECT_EQ(TargetRuleOf(6), TypeFindTarget::furthest);
+    EXPECT_EQ(TargetRuleOf(0), std::nullopt);
+    EXPECT_EQ(TargetRuleOf(7), std::nullopt);
+}
+
+TEST_F(HeroTest, TheHeroIsDressedInItsCharacterGunAndGearAndArmedWithTheGun) {
+    auto& gear = Varn::SaveGame::dataGearGroup;
+    const auto equip = [&](int row) {
+        DataGearPiece piece(row + 1);
+        gear.listGearCollect.push_back(piece);
+        gear.listGearEqiup[static_cast<std::size_t>(piece.stat.Type_Gear - 1)] = piece.id;
+    };
+    Varn::SaveGame::dataCharacterGroup.idCharacterEquip = 5;
+    equip(25);  // the comet cannon
+    equip(35);  // the monocle
+    equip(60);  // the plumed helm
+    const Ref<Varn::Player> hero = Hero();
+    EXPECT_EQ(hero->CharacterSkin(), (std::vector<std::string>{"character/fox", "weapons/weapon1",
+                                                               "glasses/glasses2", "head/head4"}));
+    EXPECT_EQ(hero->node().GetComponentInChildren<Puppet>()->Skins(), hero->CharacterSkin());
+    ASSERT_EQ(hero->Weapons().size(), 1u);
+    EXPECT_EQ(hero->Weapons().front()->Row().name, "Comet Cannon");
+    EXPECT_FLOAT_EQ(StatPlayer::HpCurrent(), StatPlayer::GetBaseHp());
+}
+
+TEST_F(HeroTest, AHeroWithoutAGunFiresTheDefaultRowAndARevivedHeroFiresTwoWeapons) {
+    const Ref<Varn::Player> hero = Hero();
+    EXPECT_EQ(hero->CharacterSkin(), std::vector<std::string>{"character/bunny"});
+    EXPECT_EQ(hero->Weapons().front()->Row().name, Tables().listStatGearGun[DataBuild::kDefaultGunRow].name);
+    hero->Init();
+    EXPECT_EQ(hero->Weapons().size(), 2u);
+    EXPECT_TRUE(hero->Weapons().back()->IsShooting());
+}
+
+TEST_F(HeroTest, ExperienceLevelsTheHeroUpAsOftenAsItPaysFor) {
+    Hero();
+    PlayerManager::AddExp(29);
+    EXPECT_EQ(PlayerManager::level, 1);
+    PlayerManager::AddExp(35);
+    EXPECT_EQ(PlayerManager::level, 3);
+    EXPECT_FLOAT_EQ(PlayerManager::exp, 4);
+    EXPECT_FLOAT_EQ(PlayerManager::expTotal, 45);
+    PlayerManager::instance->ResetExp();
+    EXPECT_EQ(PlayerManager::level, 1);
+    EXPECT_FLOAT_EQ(PlayerManager::expTotal, 30);
+}
+
+TEST_F(HeroTest, TheHintLineLaysWholeDashesFromItsEndBackToItsStart) {
+    const Ref<Node> a = Node::Create("A");
+    const Ref<Node> b = Node::Create("B");
+    const Ref<LineHintMerge> line = Add<LineHintMerge>();
+    struct Case {
+        float length;
+        std::size_t dashes;
+    };
+    for (const Case test : {Case{0.75f, 2}, Case{0.9f, 3}, Case{0.1f, 0}}) {
+        b->SetPosition(Vec2{test.length, 0});
+        line->Init(a, b);
+        ASSERT_EQ(line->Points().size(), test.dashes * 2) << test.length;
+        if (test.dashes == 0) continue;
+        EXPECT_NEAR(line->Points().front().x, test.length, 1e-5f) << "it starts at the arrow's end";
+        const float step = test.length / static_cast<float>(test.dashes);
+        EXPECT_NEAR(line->Points()[1].x, test.length - step * 2 / 3, 1e-5f);
+    }
+    b->SetPosition(Vec2{0, 3});
+    Step();
+    EXPECT_EQ(line->Points().size(), 20u) << "it follows its ends";
+}
+
+}  // namespace
+}  // namespace cog
