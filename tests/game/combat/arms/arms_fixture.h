@@ -62,7 +62,7 @@ protected:
         const Ref<Node> body = Node::Create(faction == Faction::kEnemy ? "Enemy" : "Ally");
         body->SetPosition(at);
         const Ref<Collider> collider = body->AddComponent<Collider>();
-        FromJsonText(R"({"size": [0.6, 1], "offset": [0, 0.3], "layer": "Unit"})", *collider);
+        FromJsonText(R"({"size": [0.6, 1.2], "offset": [0, 0.2], "layer": "Unit"})", *collider);
         const Ref<IEnemy> unit = body->AddComponent<IEnemy>();
         unit->faction = faction;
         unit->hp = unit->hpMax = hp;
