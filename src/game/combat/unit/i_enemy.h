@@ -36,6 +36,8 @@ public:
 
     float GetDamage() const;
     float GetFireRate() const;
+    /// From the start of an attack until its task is told that it is done.
+    bool IsAttacking() const { return isAttacking_; }
     Ref<IEnemy> FindNearestEnemy();
     bool HasNearEnemy() const;
     float GetAttackRange() const { return detectionRange; }
@@ -62,13 +64,22 @@ protected:
     void Update() override;
 
     Vec2 CenterPoint() const;
-    LayerMask Layers() const { return layers_; }
     /// The living units of the other side within `radius` of the centre, nearest the unit first.
-    std::vector<Ref<IEnemy>> FoesAround(float radius, std::size_t most = SIZE_MAX) const;
+    std::vector<Ref<IEnemy>> FoesAround(float radius, std::size_t most = SIZE_MAX);
+    /// The melee blow: everyone in the row's area, or else the target held now.
+    void MeleeBlow();
+    /// An enemy-side shot from `muzzle` at the held target; the shot that flew, or none.
+    Ref<Node> FireBullet(int index, const Ref<Node>& muzzle, float damage, float aoe);
+    /// Whether the unit is still fighting in this life.
+    bool InPlay() const;
+
+    /// The kinds' own hit timers; `Init` drops what they had pending.
+    ManagerTimer managerTime;
 
 private:
     LayerMask layers_ = kAllLayers;
     Physics::Hits hits_;
+    bool isAttacking_ = false;
 };
 
 /// Walks the unit to the other side's home, stops it for attacks and pushes it back.
@@ -171,6 +182,10 @@ public:
 
     /// Set by `Init`; before it the unit is inert.
     bool IsInitialised() const { return isInitialised_; }
+    /// Before `Init`, after death or in victory: nothing may act on the unit's behalf.
+    bool IsOutOfPlay() const { return !isInitialised_ || isLifeOver_ || isVictory; }
+    /// Marks the life over: no more arming, no more walking.
+    void EndLife();
     /// Stunned or frozen: neither walks nor attacks.
     bool IsHeld() const { return isStun || isFreeeze; }
 
@@ -221,8 +236,13 @@ private:
     void CheckLifeSteal();
     void SetAnimatorSpeed(float speed);
 
+    void ClearStatus();
+
     bool isInitialised_ = false;
+    bool isLifeOver_ = false;
     bool isListening_ = false;
+    float poisonTime_ = 0;
+    float healTime_ = 0;
 };
 
 }  // namespace cog

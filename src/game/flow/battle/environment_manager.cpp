@@ -5,6 +5,8 @@
 #include "engine/render/world/sprite_renderer.h"
 #include "game/combat/unit/ally_home.h"
 #include "game/data/save_game.h"
+#include "game/flow/game_play_manager.h"
+#include "game/flow/screens/ui_game_play.h"
 
 namespace cog {
 
@@ -45,11 +47,17 @@ void EnvironmentManager::PlayerAnimHomeEnemy(std::string_view state) {
 }
 
 void EnvironmentManager::SHowTutHp() {
-    if (!hintTutHp) return;
-    hintTutHp->SetActive(true);
-    if (const Ref<Node> pointer = hintTutHp->Child(0))
+    // The battle screen's hint panel when it has one, else the lane's own.
+    const Ref<Node> hint = UIGamePlay::ins && UIGamePlay::ins->bgTut ? UIGamePlay::ins->bgTut : hintTutHp;
+    if (!hint) return;
+    GamePlayManager::PauseGame();
+    hint->SetActive(true);
+    if (const Ref<Node> pointer = hint->Child(0))
         pointer->SetPosition(allyHome->node().Position() + Vec3(0, kHintAboveBase, 0));
-    CallLater("DelayTutHp", kHintSeconds, [this] { hintTutHp->SetActive(false); });
+    CallLater("DelayTutHp", kHintSeconds, [hint] {
+        GamePlayManager::ResumeGame();
+        if (hint) hint->SetActive(false);
+    });
 }
 
 std::vector<Vec3> EnvironmentManager::listPathAttackBossWolf() {

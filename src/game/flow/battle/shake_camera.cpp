@@ -7,16 +7,16 @@ namespace cog {
 COG_COMPONENT(ShakeCamera);
 
 void ShakeCamera::Describe(Fields& fields) {
-    fields("ShakeDurationInit", ShakeDurationInit)("shakeAmount", shakeAmount)("decreaseFactor",
-                                                                               decreaseFactor)
+    fields("camTransform", camTransform)("ShakeDurationInit", ShakeDurationInit)("shakeAmount", shakeAmount)(
+        "decreaseFactor", decreaseFactor)
         .State("shaketrue", shaketrue)
         .State("isShake", isShake);
 }
 
 void ShakeCamera::OnCreate() {
     ins = this;
-    camTransform = &node();
-    originalPos = node().LocalPosition();
+    if (!camTransform) camTransform = &node();
+    originalPos = camTransform->LocalPosition();
     shakeDuration = ShakeDurationInit;
 }
 

@@ -16,10 +16,11 @@ public:
 
     static inline Ref<ShakeCamera> ins;
 
+    /// The camera's node; the component's own when unset.
     Ref<Node> camTransform;
     float shakeDuration = 0.25f;
     float ShakeDurationInit = 0.25f;
-    float shakeAmount = 0.12f;
+    float shakeAmount = 0.7f;
     float decreaseFactor = 1;
     bool shaketrue = false;
     Vec3 originalPos;

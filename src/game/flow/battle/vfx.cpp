@@ -1,6 +1,7 @@
 #include "game/flow/battle/vfx.h"
 
 #include "core/ez.h"
+#include "engine/animation/animator.h"
 
 namespace cog {
 
@@ -11,7 +12,28 @@ void Vfx::Describe(Fields& fields) {
         .State("timeCurrent", timeCurrent);
 }
 
+Ref<Vfx> Vfx::Show(const Ref<Node>& effect, Vec3 at) {
+    if (!effect) return nullptr;
+    effect->SetPosition(at);
+    effect->SetActive(true);
+    return effect->GetComponent<Vfx>();
+}
+
+Ref<Vfx> Vfx::ShowOn(const Ref<Node>& effect, const Ref<Node>& target) {
+    const Ref<Vfx> vfx = Show(effect, target->Position());
+    if (vfx) {
+        vfx->isFollow = true;
+        vfx->targetFollow = target;
+    }
+    return vfx;
+}
+
+void Vfx::OnCreate() { animators_ = node().GetComponentsInChildren<Animator>(); }
+
 void Vfx::Update() {
+    for (const Ref<Animator>& animator : animators_) {
+        if (animator) animator->speed = ManagerGame::TIME_SCALE();
+    }
     if (timeCurrent <= Time) {
         timeCurrent += Ez::TimeMod();
         if (isFollow && targetFollow) node().SetPosition(targetFollow->Position());

@@ -5,9 +5,16 @@
 
 namespace cog {
 
+class Animator;
+
 class Vfx final : public Component {
 public:
     void Describe(Fields& fields) override;
+
+    /// Places a pooled effect, shows it and answers its timer, which an effect without one lacks.
+    static Ref<Vfx> Show(const Ref<Node>& effect, Vec3 at);
+    /// The same, riding on `target` until it hides.
+    static Ref<Vfx> ShowOn(const Ref<Node>& effect, const Ref<Node>& target);
 
     float Time = 1;
     float timeCurrent = 0;
@@ -15,8 +22,12 @@ public:
     Ref<Node> targetFollow;
 
 private:
+    void OnCreate() override;
     void OnEnable() override { timeCurrent = 0; }
     void Update() override;
+
+    /// They run at the game's speed, so that a paused battle holds its effects too.
+    std::vector<Ref<Animator>> animators_;
 };
 
 }  // namespace cog

@@ -1,0 +1,264 @@
+#include "core/ez.h"
+#include "game/combat/arms/enemy_bullets.h"
+#include "game/combat/unit/anim_enemy.h"
+#include "game/combat/unit/attack_kinds.h"
+#include "game/data/battle_stats.h"
+#include "game/data/stat_game.h"
+#include "game/flow/battle/battle_pool.h"
+#include "game/flow/battle/vfx.h"
+
+namespace cog {
+
+COG_COMPONENT(AttackNormal);
+COG_COMPONENT(AttackShoot);
+COG_COMPONENT(AttackBoom);
+COG_COMPONENT(AttackHeal);
+
+namespace {
+constexpr float kAttackFade = 0.25f;
+/// Where the search circle sits above the unit's feet.
+constexpr Vec2 kSearchAbove{0, 0.5f};
+/// The shortest period of an ally, as a share of its row.s, however much attack speed is bought.
+constexpr float kShortestPeriod = 0.1f;
+
+void ShowHit(const Ref<Node>& at) {
+    if (at && Varn::Pool::ins) Vfx::Show(Varn::Pool::ins->GetVfxHit(), at->Position());
+}
+}  // namespace
+
+void IAttack::Describe(Fields& fields) {
+    fields("timeDelayAnim", timeDelayAnim)("detectionRange", detectionRange)("enemyLayer", enemyLayer)(
+        "timeDelayActionDone", timeDelayActionDone)("center", center)
+        .State("canAttack", canAttack)
+        .State("startAttack", startAttack)
+        .State("timeCurrent", timeCurrent);
+}
+
+void IAttack::OnCreate() {
+    anim = GetComponent<AnimEnemy>();
+    ienemy = GetComponent<IEnemy>();
+    layers_ = 0;
+    for (const std::string& layer : enemyLayer) layers_ |= Physics::Layer(layer);
+}
+
+bool IAttack::InPlay() const { return !ienemy->IsOutOfPlay(); }
+
+void IAttack::Init(float /*damage*/, float fireRate) {
+    startAttack = false;
+    timeCurrent = fireRate;
+    canAttack = false;
+    isAttacking_ = false;
+    _enemyCanAttack = nullptr;
+    _managerTimer.RemoveTimer("");
+    managerTime.RemoveTimer("");
+}
+
+void IAttack::Update() {
+    // A mini waiting for its row has no period yet, and the dead look for nobody.
+    if (ienemy->IsOutOfPlay()) {
+        _enemyCanAttack = nullptr;
+        return;
+    }
+    if (HasNearEnemy() && !canAttack) {
+        timeCurrent += Ez::TimeMod();
+        const float period = GetFireRate();
+        if (timeCurrent >= period) {
+            timeCurrent -= period;
+            if (!ienemy->isDie) canAttack = true;
+        }
+    }
+    FindNearestEnemy();
+}
+
+Vec2 IAttack::CenterPoint() const { return Vec2((center ? *center : node()).Position()); }
+
+Ref<IEnemy> IAttack::FindNearestEnemy() {
+    Physics::OverlapCircle(Vec2(node().Position()) + kSearchAbove, detectionRange, hits_, layers_);
+    const Vec2 from = CenterPoint();
+    Ref<IEnemy> best;
+    float nearest = 0;
+    for (Collider* hit : hits_) {
+        auto* unit = dynamic_cast<IEnemy*>(hit->user.Get());
+        if (!unit || unit->faction == ienemy->faction) continue;
+        const float distance = Distance(Vec2(unit->node().Position()), from);
+        if (best && distance >= nearest) continue;
+        best = unit;
+        nearest = distance;
+    }
+    _enemyCanAttack = best;
+    return best;
+}
+
+bool IAttack::HasNearEnemy() const { return _enemyCanAttack && !_enemyCanAttack->isDie; }
+
+std::vector<Ref<IEnemy>> IAttack::FoesAround(float radius, std::size_t most) {
+    Physics::OverlapCircle(CenterPoint(), radius, hits_, layers_);
+    std::vector<std::pair<float, Ref<IEnemy>>> found;
+    const Vec2 me = Vec2(node().Position());
+    for (Collider* hit : hits_) {
+        auto* unit = dynamic_cast<IEnemy*>(hit->user.Get());
+        if (!unit || unit->isDie || unit->faction == ienemy->faction) continue;
+        found.emplace_back(Distance(Vec2(unit->node().Position()), me), unit);
+    }
+    std::ranges::stable_sort(found, {}, &std::pair<float, Ref<IEnemy>>::first);
+    std::vector<Ref<IEnemy>> foes;
+    for (auto& [distance, unit] : found) {
+        if (foes.size() >= most) break;
+        foes.push_back(unit);
+    }
+    return foes;
+}
+
+float IAttack::GetFireRate() const {
+    const float period = ienemy->stat.fire_rate;
+    if (ienemy->faction == Faction::kEnemy) return period;
+    // Attack speed shortens the period, as it does the hero's.
+    return std::max(period * (1 - StatGame::AttackSpeed()), period * kShortestPeriod);
+}
+
+float IAttack::GetDamage() const {
+    const StatUnit& stat = ienemy->stat;
+    if (ienemy->faction == Faction::kAlly) return stat.damage * (1 + StatGame::Damage());
+    const float base = stat.damage + stat.BaselevelATK * static_cast<float>(ienemy->Level - 1);
+    return base - StatBuffGame::GetVal(BuffId::kEnemyDamage) * base;
+}
+
+void IAttack::StartAttack() {
+    timeCurrent = GetFireRate();
+    startAttack = true;
+}
+
+void IAttack::StartActtack() {
+    startAttack = true;
+    ienemy->move->Stop();
+    if (!canAttack) return;
+    canAttack = false;
+    Attack();
+}
+
+void IAttack::Attack() {
+    if (_enemyCanAttack) anim->RotateModel(_enemyCanAttack->node().Position().x < node().Position().x);
+    isAttacking_ = true;
+    _managerTimer.Set("delayAttackActionDone", timeDelayActionDone, [this] {
+        isAttacking_ = false;
+        ienemy->ActionDone();
+    });
+}
+
+void IAttack::MeleeBlow() {
+    const float damage = GetDamage();
+    if (ienemy->stat.AOE != 0) {
+        for (const Ref<IEnemy>& foe : FoesAround(ienemy->stat.AOE)) {
+            if (foe) foe->Damage(damage, ienemy);
+        }
+        return;
+    }
+    if (_enemyCanAttack) _enemyCanAttack->Damage(damage, ienemy);
+}
+
+Ref<Node> IAttack::FireBullet(int index, const Ref<Node>& muzzle, float damage, float aoe) {
+    if (!_enemyCanAttack || !Varn::Pool::ins) return nullptr;
+    const Ref<Node> shot = Varn::Pool::ins->GetBuleltEnemy(index);
+    if (!shot) return nullptr;
+    const Ref<BulletEnemy> bullet = shot->GetComponent<BulletEnemy>();
+    if (!bullet) return nullptr;
+    shot->SetPosition((muzzle ? *muzzle : node()).Position());
+    shot->SetActive(true);
+    bullet->Init(&_enemyCanAttack->node(), ienemy->faction, damage, ienemy, aoe);
+    return shot;
+}
+
+void AttackNormal::Describe(Fields& fields) {
+    IAttack::Describe(fields);
+    fields("posSpawnVfxHit", posSpawnVfxHit);
+}
+
+void AttackNormal::Attack() {
+    IAttack::Attack();
+    anim->PlayerAnimCross("attack", kAttackFade);
+    managerTime.Set("delay", timeDelayAnim, [this] {
+        MeleeBlow();
+        ShowHit(posSpawnVfxHit);
+    });
+}
+
+void AttackShoot::Describe(Fields& fields) {
+    IAttack::Describe(fields);
+    fields.Required("spawnBullet", spawnBullet)("idBullet", idBullet)("posYTarget", posYTarget);
+}
+
+void AttackShoot::Attack() {
+    if (!startAttack) return;
+    anim->PlayerAnimCross("attack", kAttackFade);
+    managerTime.Set("delay", timeDelayAnim,
+                    [this] { FireBullet(idBullet, spawnBullet, GetDamage(), ienemy->stat.AOE); });
+    IAttack::Attack();
+}
+
+void AttackBoom::Describe(Fields& fields) {
+    IAttack::Describe(fields);
+    fields("RangeBomb", RangeBomb);
+}
+
+void AttackBoom::Attack() {
+    IAttack::Attack();
+    anim->PlayerAnimCross("attack", kAttackFade);
+    managerTime.Set("delay", timeDelayAnim, [this] {
+        // A bomber killed during its wind-up has paid out already, and never goes off.
+        if (!InPlay()) return;
+        Physics::Hits hits;
+        Physics::OverlapCircle(Vec2(node().Position()), RangeBomb, hits);
+        std::vector<Ref<IEnemy>> victims;
+        for (Collider* hit : hits) {
+            auto* unit = dynamic_cast<IEnemy*>(hit->user.Get());
+            if (unit && unit->faction != Faction::kEnemy) victims.emplace_back(unit);
+        }
+        const float damage = GetDamage();
+        for (const Ref<IEnemy>& victim : victims) {
+            if (victim) victim->Damage(damage, ienemy);
+        }
+        if (Varn::Pool::ins) Vfx::Show(Varn::Pool::ins->GetVfxBoom(), node().Position());
+        ienemy->die->Die();
+    });
+}
+
+void AttackHeal::Describe(Fields& fields) {
+    IAttack::Describe(fields);
+    fields("posSpawnVfxHit", posSpawnVfxHit).State("isHeal", isHeal).State("isUsingSkill", isUsingSkill);
+}
+
+void AttackHeal::Init(float damage, float fireRate) {
+    IAttack::Init(damage, fireRate);
+    isUsingSkill = false;
+    isHeal = false;
+}
+
+void AttackHeal::Attack() {
+    IAttack::Attack();
+    if (!isHeal && ienemy->hp <= ienemy->hpMax * kHealBelow) {
+        isHeal = true;
+        HealSelf();
+        return;
+    }
+    if (isUsingSkill) return;
+    anim->PlayerAnimCross("attack", kAttackFade);
+    managerTime.Set("delayAttack", timeDelayAnim, [this] {
+        MeleeBlow();
+        ShowHit(posSpawnVfxHit);
+    });
+}
+
+void AttackHeal::HealSelf() {
+    isUsingSkill = true;
+    anim->PlayerAnimCross("Heal", kAttackFade);
+    ienemy->Heal(ienemy->hpMax - ienemy->hp, kHealSeconds);
+    managerTime.Set("Heal", kHealSeconds, [this] {
+        anim->PlayerAnimCross("Spawn", kAttackFade);
+        managerTime.Set("delayspawn", kRiseSeconds, [this] {
+            isUsingSkill = false;
+            if (InPlay()) Attack();
+        });
+    });
+}
+
+}  // namespace cog
