@@ -2,43 +2,80 @@
 
 #include "core/manager_event.h"
 #include "engine/scene/node.h"
-#include "game/flow/shop/gear_offers.h"
+#include "engine/scene/scenes.h"
+#include "game/combat/arms/line_hint_merge.h"
+#include "game/combat/input_event_spawn_item.h"
+#include "game/flow/battle/battle_pool.h"
+#include "game/flow/game_play_manager.h"
+#include "game/flow/shop/shop_item_data.h"
+#include "services/ads_controller.h"
 
 namespace cog::BoardLinks {
 
 namespace {
-/// Rolls made in this battle, for the reroll tables.
-int rollTime = 1;
+/// The shop strip's own place for the bin, right of the board's lowest rows.
+constexpr std::string_view kStripTrashAnchor = "ShopStrip/Canvas/TrashAnchor";
 }  // namespace
 
-int Level() { return 1; }
-int WaveCurrent() { return 1; }
-bool InitComplete() { return true; }
-std::vector<ShopItemData> GetSpawnGearRandom() { return GearOffers::Roll(WaveCurrent(), rollTime); }
-void CheckCollectionItem(int) {}
-void SpawnCoin(Vec3, int, Action onFirst) {
-    if (onFirst) onFirst();
-}
-void RaiseSpawn(bool item, int, int, Vec3) {
-    ManagerEvent::RaiseEvent(item ? EventCMD::SPAWN_ITEM : EventCMD::SPAWN_ALLY);
-}
-void ShowMergeMax(Vec3) {}
+int Level() { return GamePlayManager::level; }
+int WaveCurrent() { return GamePlayManager::waveCurrent; }
+bool InitComplete() { return GamePlayManager::initComplete; }
+std::vector<ShopItemData> GetSpawnGearRandom() { return GamePlayManager::GetSpawnGearRandom(); }
+void CheckCollectionItem(int itemId) { GamePlayManager::CheckCollectionItem(itemId); }
 
-Vec3 TrashAnchor() { return {3.6f, -4.5f, 0}; }
+void SpawnCoin(Vec3 from, int count, Action onFirst) {
+    if (GamePlayManager::ins) {
+        GamePlayManager::ins->SpawnCoin(from, std::move(onFirst), static_cast<float>(count));
+    } else if (onFirst) {
+        onFirst();
+    }
+}
+
+void RaiseSpawn(bool item, int id, int level, Vec3 position) {
+    ManagerEvent::RaiseEvent(item ? EventCMD::SPAWN_ITEM : EventCMD::SPAWN_ALLY,
+                             InputEventSpawnItem{.pos = position, .id = id, .level = level});
+}
+
+void ShowMergeMax(Vec3 position) {
+    if (!Varn::Pool::ins) return;
+    const Ref<Node> flash = Varn::Pool::ins->GetVfxMergeMax();
+    if (!flash) return;
+    flash->SetPosition(position);
+    flash->SetActive(true);
+}
+
+Vec3 TrashAnchor() {
+    const Ref<Node> anchor = Scenes::FindNode(kStripTrashAnchor);
+    return anchor ? anchor->Position() : Vec3{};
+}
 void ShowPopUpAdsItem(Callback<> /*succ*/, Callback<> fail) { fail(); }
 void ShowPopNotEnough(int, Callback<>, Callback<> actionBack, int) { actionBack(); }
 void ShowTop(bool) {}
 
-bool IsRewardedVideoAvailable(std::string_view) { return false; }
-void ShowRewardedVideo(Callback<bool> done, std::string_view) { done(false); }
+bool IsRewardedVideoAvailable(std::string_view placement) {
+    return AdsController::instance && AdsController::instance->IsRewardedVideoAvailable(placement);
+}
+
+void ShowRewardedVideo(Callback<bool> done, std::string_view placement) {
+    if (!AdsController::instance) return done(false);
+    AdsController::instance->ShowRewardedVideo(std::move(done), nullptr, placement);
+}
 
 void ShowTutText(std::string_view) {}
 void HideTutText() {}
 void HandClick(Vec3) {}
 void HandDrag(Vec3, Vec3) {}
 void HideHand() {}
-void ShowHintLine(Node* line, Vec3, Vec3) {
-    if (line) line->SetActive(true);
+
+void ShowHintLine(Node* line, Vec3 from, Vec3 to) {
+    if (!line) return;
+    const Ref<LineHintMerge> hint = line->GetComponent<LineHintMerge>();
+    if (hint && hint->pointA && hint->pointB) {
+        hint->pointA->SetPosition(from);
+        hint->pointB->SetPosition(to);
+        hint->UpdateLine();
+    }
+    line->SetActive(true);
 }
 
 }  // namespace cog::BoardLinks

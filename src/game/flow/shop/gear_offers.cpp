@@ -6,6 +6,7 @@
 #include "game/data/api_logic.h"
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
+#include "game/flow/game_play_manager.h"
 #include "game/flow/gears/gear_manager.h"
 
 namespace cog::GearOffers {
@@ -128,3 +129,11 @@ std::vector<ShopItemData> Roll(int wave, int& rollTime) {
 }
 
 }  // namespace cog::GearOffers
+
+namespace cog {
+
+std::vector<ShopItemData> GamePlayManager::GetSpawnGearRandom() {
+    return GearOffers::Roll(waveCurrent, rollTime);
+}
+
+}  // namespace cog

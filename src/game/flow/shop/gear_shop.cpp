@@ -507,6 +507,7 @@ void GearShop::DelayShow() {
     const Ref<ShopItem> slot = kTutorialSlot < std::ssize(shopItems) ? shopItems[kTutorialSlot] : nullptr;
     const Vec3 slotAt = slot ? slot->node().Position() : Vec3{};
     if (dragStep) {
+        if (imgGray) imgGray->SetActive(false);
         if (mainCanvas) {
             mainCanvas->SetOverlay(false);
             mainCanvas->SetSortingLayer(SortingLayer::Ui);
