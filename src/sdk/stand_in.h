@@ -72,7 +72,7 @@ void Pump();
 /// Makes the host when there is none. Main thread only.
 void EnsureHost();
 
-/// The open view, or none.
+/// The open view, or none. Only one is open at a time; a full-screen ad asked for over it fails to show.
 const StandInScreen* Current();
 void Open(StandInScreen screen);
 /// Closes the open view and answers it.

@@ -57,7 +57,9 @@ void StandInMediation::Load(FullScreenEvents& events, const std::string& unit, c
 void StandInMediation::Show(FullScreenEvents& events, AdScript script, const std::string& unit, AdInfo info,
                             float seconds) {
     StandIns::HoldCover(kCoverAfterClose);
-    if (!ready_.erase(unit) || script == AdScript::Fail || script == AdScript::None) {
+    // As on a phone, a full-screen ad cannot open over another.
+    const bool covered = StandIns::Current() != nullptr;
+    if (!ready_.erase(unit) || covered || script == AdScript::Fail || script == AdScript::None) {
         StandIns::Later([&events, unit, info] {
             events.displayFailed(unit, {kDisplayFailed, "DISPLAY_FAILED"}, info);
         });
@@ -210,7 +212,7 @@ public:
         const bool rewarded = format_ == SecondNetworkSdk::Format::Rewarded;
         const AdScript script = rewarded ? StandIns::Scripts().rewarded : StandIns::Scripts().interstitial;
         auto self = shared_from_this();
-        if (!CanShow() || script == AdScript::Fail || script == AdScript::None) {
+        if (!CanShow() || StandIns::Current() || script == AdScript::Fail || script == AdScript::None) {
             StandIns::Later([self] { self->failedToOpen("The ad could not be shown."); });
             return;
         }

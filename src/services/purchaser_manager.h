@@ -18,8 +18,6 @@ struct ProductGrant {
     void Describe(Fields& fields);
 
     std::string id;
-    /// The revenue basis of the purchase event, not a price shown to the player.
-    float defaultPrice = 0;
     int gems = 0;
     int coins = 0;
     int silverKeys = 0;
@@ -49,8 +47,8 @@ public:
     enum class IAP_CALLBACK_STATE { SUCCESS, FAIL };
     using PurchaseCallback = Callback<std::string, IAP_CALLBACK_STATE>;
 
-    /// Applies a grant to the player's saves; answers false when it cannot yet, and the product then stays
-    /// with the store until it can. The game sets it; remove-ads alone needs none.
+    /// Applies a whole grant to the player's saves, or nothing of it; answers false when it cannot yet, and
+    /// the product then stays with the store until it can. The game sets it; remove-ads alone needs none.
     using GrantSink = std::function<bool(const ProductGrant&)>;
 
     static inline Ref<PurchaserManager> instance;
@@ -78,11 +76,16 @@ public:
     /// None for an unknown product.
     static const ProductGrant* FindGrant(const std::string& productId);
 
+    /// The purchase event's "af_revenue": the store's decimal price times 0.63, exactly, with the scale the
+    /// product gives it ("24.99" gives "15.7437"); "0" for a price that is no decimal.
+    static std::string RevenueText(const std::string& price);
+
     /// Answers false here: this platform cannot restore purchases.
     void Restore(Callback<bool> callback);
     void RestoreActive(Callback<bool> callback);
     static void OnApplePurchaseDeferred(const std::string& productId);
 
+    /// Grants what waited for it.
     static void SetGrantSink(GrantSink sink);
 
     static inline Event<> RestoreCompleted;

@@ -43,6 +43,7 @@ Playtest::Playtest(Driver& gameDriver) : driver(gameDriver) {
     AddInputCommands(*this);
     AddInspectionCommands(*this);
     AddStorageCommands(*this);
+    AddServiceCommands(*this);
     AddBattleCommands(*this);
 }
 

@@ -46,6 +46,7 @@ private:
 void AddInputCommands(Playtest& playtest);
 void AddInspectionCommands(Playtest& playtest);
 void AddStorageCommands(Playtest& playtest);
+void AddServiceCommands(Playtest& playtest);
 void AddBattleCommands(Playtest& playtest);
 
 }  // namespace cog

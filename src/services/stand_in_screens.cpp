@@ -1,0 +1,124 @@
+#include "services/stand_in_screens.h"
+
+#include <fmt/core.h>
+#include <cmath>
+
+#include "core/manager_game.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "sdk/stand_in.h"
+
+namespace cog {
+namespace {
+
+std::string ProductName(const std::string& id) {
+    static const std::vector<std::pair<std::string, std::string>> kNames = {
+        {"mirv_starter_pack", "Starter Pack"}, {"mirv_boost_pack", "Booster Pack"},
+        {"mirv_remove_ads", "Remove Ads"},     {"mirv_item_pack", "Item Pack"},
+        {"mirv_gem_1", "Handful of Gems"},     {"mirv_gem_2", "Pouch of Gems"},
+        {"mirv_gem_3", "Sack of Gems"},        {"mirv_gem_4", "Chest of Gems"},
+        {"mirv_gem_5", "Vault of Gems"}};
+    for (const auto& [key, name] : kNames) {
+        if (key == id) return name;
+    }
+    return id;
+}
+
+int WholeSecondsLeft(float seconds) { return static_cast<int>(std::ceil(seconds)); }
+
+}  // namespace
+
+void StandInScreens::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields.Required("cover", cover).Required("rewarded", rewarded).Required("interstitial", interstitial);
+    fields.Required("appOpen", appOpen).Required("consent", consent).Required("store", store);
+    fields.Required("banner", banner)
+        .Required("collapsible", collapsible)
+        .Required("mediumRectangle", mediumRectangle);
+    fields.Required("rewardedPlacement", rewardedPlacement).Required("rewardedCountdown", rewardedCountdown);
+    fields.Required("rewardedClose", rewardedClose).Required("rewardedContinue", rewardedContinue);
+    fields.Required("interstitialCountdown", interstitialCountdown)
+        .Required("interstitialClose", interstitialClose);
+    fields.Required("appOpenClose", appOpenClose).Required("consentAgree", consentAgree);
+    fields.Required("consentDecline", consentDecline).Required("storeProduct", storeProduct);
+    fields.Required("storePrice", storePrice)
+        .Required("storeBuy", storeBuy)
+        .Required("storeCancel", storeCancel);
+}
+
+void StandInScreens::OnCreate() {
+    auto answer = [this](const Ref<Button>& button, bool yes) {
+        button->onClick.Add(this, [yes] { StandIns::Answer(yes); });
+    };
+    answer(rewardedClose, false);
+    answer(rewardedContinue, true);
+    answer(interstitialClose, false);
+    answer(appOpenClose, false);
+    answer(consentAgree, true);
+    answer(consentDecline, false);
+    answer(storeBuy, true);
+    answer(storeCancel, false);
+}
+
+void StandInScreens::OnDestroy() { Suspend(false); }
+
+void StandInScreens::LateUpdate() {
+    const StandInScreen* screen = StandIns::Current();
+    Show(screen);
+    const bool covered = StandIns::IsCovering();
+    cover->SetActive(covered);
+    Suspend(covered);
+    const StandInBanners& banners = StandIns::Banners();
+    banner->SetActive(banners.bottom);
+    collapsible->SetActive(banners.collapsible);
+    mediumRectangle->SetActive(banners.mediumRectangle);
+}
+
+void StandInScreens::Show(const StandInScreen* screen) {
+    const auto is = [screen](StandInView view) { return screen && screen->view == view; };
+    rewarded->SetActive(is(StandInView::Rewarded));
+    interstitial->SetActive(is(StandInView::Interstitial));
+    appOpen->SetActive(is(StandInView::AppOpen));
+    consent->SetActive(is(StandInView::Consent));
+    store->SetActive(is(StandInView::Store));
+    if (!screen) return;
+    const bool waiting = screen->countdown > 0;
+    switch (screen->view) {
+        case StandInView::Rewarded:
+            rewardedPlacement->SetText(screen->title.empty() ? "Watch to the end for your reward"
+                                                             : "Reward: " + screen->title);
+            rewardedCountdown->SetText(waiting
+                                           ? fmt::format("Reward in {}", WholeSecondsLeft(screen->countdown))
+                                           : "Reward earned!");
+            rewardedContinue->node().SetActive(!waiting);
+            break;
+        case StandInView::Interstitial:
+            interstitialCountdown->SetText(
+                waiting ? fmt::format("Close in {}", WholeSecondsLeft(screen->countdown)) : "");
+            interstitialClose->node().SetActive(!waiting);
+            break;
+        case StandInView::Store:
+            storeProduct->SetText(ProductName(screen->title));
+            storePrice->SetText(screen->detail);
+            break;
+        case StandInView::AppOpen:
+        case StandInView::Consent: break;
+    }
+}
+
+void StandInScreens::Suspend(bool covered) {
+    // Play stands still under an outside view, as the app does on a phone. A bonus that changes meanwhile is
+    // left as it was set.
+    if (covered == suspended_) return;
+    suspended_ = covered;
+    if (covered) {
+        heldSpeedBonus_ = ManagerGame::speedBonus;
+        ManagerGame::speedBonus = 0;
+    } else if (ManagerGame::speedBonus == 0) {
+        ManagerGame::speedBonus = heldSpeedBonus_;
+    }
+}
+
+COG_COMPONENT(StandInScreens);
+
+}  // namespace cog
