@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -96,8 +97,14 @@ int RunInWindow(const AppInfo& app) {
     try {
         Run(app);
         return EXIT_SUCCESS;
+    } catch (const DataError& failure) {
+        // The loader has named the file and the node already; one line is enough.
+        if (Log::ErrorCount() == 0) Log::Error("{}", failure.what());
+        ShowFailure(app.title, failure.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
+        ShowFailure(app.title, failure.what());
         return EXIT_FAILURE;
     }
 }

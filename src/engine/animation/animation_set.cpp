@@ -32,7 +32,8 @@ Track::Key ReadKey(const Json& json, Property property) {
     } else if (property == Property::Sprite) {
         FromJson(json.at(1), key.value.sprite);
     } else if (property == Property::Active) {
-        key.value.color.r = json.at(1).get<bool>() ? 1 : 0;
+        if (!json.at(1).is_boolean()) throw DataError("expected true or false");
+        key.value.color.r = json[1].get<bool>() ? 1 : 0;
         key.ease.reset();
     } else {
         FromJson(json.at(1), key.value.color.r);
@@ -48,7 +49,11 @@ Clip ReadClip(const std::string& name, const Json& json, std::vector<Channel>& c
         const auto index = static_cast<std::size_t>(std::ranges::find(channels, channel) - channels.begin());
         if (index == channels.size()) channels.push_back(channel);
         clip.tracks.resize(channels.size());
-        for (const Json& key : keys) clip.tracks[index].keys.push_back(ReadKey(key, channel.property));
+        try {
+            for (const Json& key : keys) clip.tracks[index].keys.push_back(ReadKey(key, channel.property));
+        } catch (const std::exception& error) {
+            throw DataError(fmt::format("{}: {}", text, error.what()));
+        }
     }
     return clip;
 }
@@ -59,7 +64,13 @@ void ReadSet(const Json& json, AnimationSet::Data& set) {
     const Json triggers = json.value("triggers", Json::object());
     for (const auto& [trigger, state] : triggers.items()) set.triggers[trigger] = codec::TextOf(state);
     const Json states = json.value("states", Json::object());
-    for (const auto& [name, state] : states.items()) set.states[name] = ReadClip(name, state, set.channels);
+    for (const auto& [name, state] : states.items()) {
+        try {
+            set.states[name] = ReadClip(name, state, set.channels);
+        } catch (const std::exception& error) {
+            throw DataError(fmt::format("{}: {}", name, error.what()));
+        }
+    }
 
     const auto check = [&](const std::string& state) {
         if (!state.empty() && !set.states.contains(state))

@@ -83,6 +83,13 @@ void Collider::SetRadius(float radius) {
     OnMoved();
 }
 
+void Collider::SetLayer(std::string layer) {
+    const bool isListed = isListed_;
+    if (isListed) OnDisable();
+    layer_ = std::move(layer);
+    if (isListed) OnEnable();
+}
+
 void Collider::OnEnable() {
     layerIndex_ = std::countr_zero(Physics::Layer(layer_));
     auto& shapes = shapeLayers[layerIndex_].shapes;

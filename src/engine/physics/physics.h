@@ -21,6 +21,8 @@ public:
     bool Contains(Vec2 world) const;
     void SetRadius(float radius);
     float Radius() const { return radius_; }
+    const std::string& Layer() const { return layer_; }
+    void SetLayer(std::string layer);
 
     /// What stands behind this shape, for queries that would otherwise search the node for it at every hit.
     Ref<Component> user;

@@ -53,6 +53,16 @@ SdlPtr<SDL_Window> OpenWindow(const SdlVideo& video, const std::string& title) {
     return window;
 }
 
+}  // namespace
+
+void ShowFailure(const std::string& title, const std::string& message) {
+    const SdlVideo video;
+    if (HasDisplay(video))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+namespace {
+
 class WindowDevice final : public SdlDevice {
 public:
     explicit WindowDevice(SDL_Window& window) : SdlDevice(CreateSdlRenderer(window)) {}

@@ -21,6 +21,10 @@ struct WindowEvent {
     std::string text{};
 };
 
+/// Tells the player why the game cannot go on, in a box that waits to be closed. Does nothing without a
+/// display, where the log is all there is.
+void ShowFailure(const std::string& title, const std::string& message);
+
 /// The largest area from 3:4 to 9:21 that fits a window, centred in it.
 PixelRect FitPhoneScreen(int windowWidth, int windowHeight);
 

@@ -1,0 +1,108 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/walking_agent.h"
+#include "support/engine_test.h"
+
+namespace cog {
+namespace {
+
+class PhysicsTest : public EngineTest {
+protected:
+    Ref<Collider> Circle(const char* name, Vec2 at, float radius, const char* layer = "Default") {
+        const Ref<Collider> collider = Node::Create(name)->AddComponent<Collider>();
+        collider->node().SetPosition(at);
+        collider->SetRadius(radius);
+        collider->SetLayer(layer);
+        return collider;
+    }
+
+    static std::string Names(const Physics::Hits& hits) {
+        std::string names;
+        for (const Collider* hit : hits) names += hit->node().Name() + " ";
+        return names;
+    }
+
+    Physics::Hits hits;
+};
+
+TEST_F(PhysicsTest, QueriesAnswerByLayerThenInTheOrderEnabled) {
+    Circle("Wolf", {1, 0}, 0.5f, "Enemy");
+    Circle("Soldier", {0.5f, 0}, 0.5f, "Ally");
+    const Ref<Collider> ram = Circle("Ram", {-1, 0}, 0.5f, "Enemy");
+    Circle("Far", {9, 9}, 0.5f, "Enemy");
+    const LayerMask enemies = Physics::Layer("Enemy");
+
+    Physics::OverlapCircle({0, 0}, 1, hits);
+    EXPECT_EQ(Names(hits), "Wolf Ram Soldier ");
+    Physics::OverlapCircle({0, 0}, 1, hits, enemies);
+    EXPECT_EQ(Names(hits), "Wolf Ram ");
+
+    // A move earlier in the frame counts, and a hidden collider is gone.
+    ram->node().SetPosition(Vec2(9, -9));
+    Scenes::FindNode("Wolf")->SetActive(false);
+    Physics::OverlapCircle({0, 0}, 1, hits, enemies);
+    EXPECT_EQ(Names(hits), "");
+    Scenes::FindNode("Wolf")->SetActive(true);
+    ram->node().SetPosition(Vec2(-1, 0));
+    Physics::OverlapArea({{-10, -10}, {0.6f, 10}}, hits);
+    EXPECT_EQ(Names(hits), "Ram Wolf Soldier ");
+}
+
+TEST_F(PhysicsTest, CastsAndRaysFindWhatLiesOnTheWay) {
+    Circle("Near", {3, 0}, 0.5f);
+    Circle("Beside", {6, 0.9f}, 0.5f);
+    Circle("Behind", {-3, 0}, 0.5f);
+    const Ref<Collider> box = Node::Create("Box")->AddComponent<Collider>();
+    box->node().SetPosition(Vec2(9, 0));
+
+    Physics::CircleCast({0, 0}, 0.5f, {1, 0}, 20, hits);
+    EXPECT_EQ(Names(hits), "Near Beside Box ");
+    Physics::CircleCast({0, 0}, 0.5f, {1, 0}, 1.9f, hits);
+    EXPECT_EQ(Names(hits), "");
+
+    const struct {
+        Vec2 origin, direction;
+        float distance;
+        const char* first;
+    } rays[] = {{{0, 0}, {1, 0}, 20, "Near"},    {{0, 0}, {-1, 0}, 20, "Behind"},   {{0, 0}, {1, 0}, 2, ""},
+                {{3.2f, 0}, {1, 0}, 20, "Near"}, {{0, 0.9f}, {1, 0}, 20, "Beside"}, {{9, 0.4f}, {}, 0, "Box"},
+                {{7, 0}, {1, 0}, 20, "Box"}};
+    for (const auto& [origin, direction, distance, first] : rays) {
+        const Ref<Collider> hit = Physics::Raycast(origin, direction, distance);
+        EXPECT_EQ(hit ? hit->node().Name() : "", first) << origin.x << " " << origin.y;
+    }
+}
+
+TEST_F(PhysicsTest, AnAgentGathersSpeedStopsAtOnceAndTakesOutsideMoves) {
+    const Ref<WalkingAgent> agent = Add<WalkingAgent>();
+    agent->speed = 2;
+    agent->acceleration = 4;
+    agent->SetDestination({10, 0});
+    Wait(0.25f);
+    EXPECT_NEAR(agent->CurrentSpeed(), 1, 0.05f);
+    Wait(1);
+    EXPECT_EQ(agent->CurrentSpeed(), 2);
+    const float walked = agent->node().Position().x;
+
+    agent->isStopped = true;
+    Step();
+    EXPECT_EQ(agent->node().Position().x, walked);
+    agent->isStopped = false;
+    agent->node().SetPosition(Vec2(-5, 0));
+    agent->speed = 0;
+    Wait(1);
+    EXPECT_EQ(agent->node().Position().x, -5);
+
+    // Engine time drives it, so a stopped clock stops it.
+    agent->speed = 100;
+    agent->acceleration = 1000;
+    Time::SetScale(0);
+    Wait(1);
+    EXPECT_EQ(agent->node().Position().x, -5);
+    Time::SetScale(1);
+    Wait(1);
+    EXPECT_EQ(agent->node().Position(), Vec3(10, 0, 0));
+}
+
+}  // namespace
+}  // namespace cog

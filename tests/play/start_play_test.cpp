@@ -1,0 +1,25 @@
+#include "play/battle_play.h"
+
+namespace cog {
+namespace {
+
+TEST_F(BattlePlay, ANewPlayerGoesFromTheSplashStraightIntoTheFirstBattle) {
+    Wait(1.5f);
+    EXPECT_TRUE(Driver::Shows("COGWARDEN"));
+    EXPECT_EQ(Scenes::CurrentName(), "Start");
+    ReachBattle();
+    EXPECT_EQ(GamePlayManager::level, 1);
+    EXPECT_EQ(GamePlayManager::waveCurrent, 1);
+    EXPECT_FALSE(Driver::Shows("COGWARDEN"));
+}
+
+TEST_F(BattlePlay, AReturningPlayerWaitsOnTheSplashWhileTheHomeScreenIsMissing) {
+    Step();
+    Varn::SaveGame::dataInGame.ChapterCurrent = 2;
+    Wait(kToBattle);
+    EXPECT_EQ(Scenes::CurrentName(), "Start");
+    EXPECT_EQ(LogCount("\"homeGame\" is not part of this build"), 1);
+}
+
+}  // namespace
+}  // namespace cog
