@@ -205,6 +205,7 @@ void UIGamePlay::SpawnIconCoin(Vec3 pos, int number, int id) {
 }
 
 void UIGamePlay::SpawnIcon(Vec3 pos, int number, const Sprite* sprite) {
+    if (!Varn::Pool::ins) return;
     for (int i = 0; i < number; ++i) {
         const Ref<Node> icon = Varn::Pool::ins->GetIconSkill();
         if (!icon) return;

@@ -1,0 +1,40 @@
+/// The battle scene as shipped, with its screen set up as the battle's start does it.
+#pragma once
+
+#include "core/manager_game.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/battle_stats.h"
+#include "game/flow/screens/ui_game_play.h"
+#include "support/profile_test.h"
+
+namespace cog {
+
+class BattleScreenTest : public ProfileTest {
+protected:
+    BattleScreenTest() {
+        // What the start scene keeps for the whole game.
+        LoadSceneText(R"([{"name": "FramePump", "CoreGame": {}}, {"name": "Ads", "AdsController": {}}])");
+        // The last battle ended on the coins that a battle starts with, so setting them raises nothing.
+        StatCurrencyInGame::SetCOIN(StatCurrencyInGame::kStartingCoins);
+        Open();
+    }
+
+    /// As the battle's set-up has done it, and its counters have counted.
+    void Open() {
+        LoadScene("SigmaScene");
+        screen = UIGamePlay::ins;
+        Wait(1);
+        screen->Init();
+        Wait(0.6f);
+    }
+
+    static float Speed() { return ManagerGame::TIME_SCALE(); }
+    static std::string TextAt(std::string_view path) {
+        return Scenes::FindNode(path)->GetComponent<Text>()->GetText();
+    }
+
+    Ref<UIGamePlay> screen;
+};
+
+}  // namespace cog
