@@ -18,6 +18,7 @@
 #include "game/flow/battle/battle_pool.h"
 #include "game/flow/battle/environment_manager.h"
 #include "game/flow/game_play_manager.h"
+#include "game/flow/gears/gear_manager.h"
 #include "game/flow/player_manager.h"
 #include "game/flow/screens/ui_game_play.h"
 
@@ -91,7 +92,13 @@ void EnemyManager::SpawnEnemyEvent() {
     Wave(GamePlayManager::waveCurrent, *row, 0);
 }
 
-void EnemyManager::SetSpeedBonus() {}
+// Fewer contacts with the motor make a faster wave; a count outside the table leaves the bonus as it is.
+void EnemyManager::SetSpeedBonus() {
+    const int contacts =
+        tolvane::GearManager::instance ? tolvane::GearManager::instance->GetUnitGearCount() : 0;
+    if (contacts >= 0 && contacts < static_cast<int>(kSpeedBonus.size()))
+        StatGame::TIME_SCALE_BONUS = kSpeedBonus[static_cast<std::size_t>(contacts)];
+}
 
 // Text that names no wave of the tables is ignored, so a slip of the developer's finger cannot stall a wave.
 std::optional<LevelAndWave> EnemyManager::DeveloperWave() const {

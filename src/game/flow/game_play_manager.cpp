@@ -17,6 +17,7 @@
 #include "game/flow/battle/environment_manager.h"
 #include "game/flow/coin_burst.h"
 #include "game/flow/enemy_manager.h"
+#include "game/flow/gears/gear_manager.h"
 #include "game/flow/player_manager.h"
 #include "game/flow/screens/ui_game_play.h"
 #include "services/ads_controller.h"
@@ -106,6 +107,7 @@ void GamePlayManager::Init() {
 }
 
 void GamePlayManager::SpawnBoard() {
+    if (tolvane::GearManager::instance) tolvane::GearManager::instance->InitBoard();
     if (PlayerManager::instance) PlayerManager::instance->Init();
     initComplete = true;
 }
