@@ -74,7 +74,11 @@ public:
     /// Drops the piece where it is held.
     void CheckItem();
     void Anim(std::string_view stateName);
+    /// Its cells back to none.
     void ResetAfterKick();
+    /// Forgets the cells under its shape.
+    void ClearShapeCells();
+    void SetCollider(bool enabled);
     void UnlockAds() {}
     /// Every shape cell over a bag cell.
     bool FitsWholly() const;
@@ -96,7 +100,6 @@ private:
     void OnCreate() override;
     void Update() override;
     void ProbeCells();
-    void ClearShapeCells();
 
     std::string itemName;
     Ref<SpriteRenderer> renderer;

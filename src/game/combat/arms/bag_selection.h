@@ -3,6 +3,7 @@
 
 #include "core/manager_timer.h"
 #include "game/combat/arms/bag.h"
+#include "game/combat/pool_manager.h"
 
 namespace cog {
 
@@ -38,7 +39,7 @@ private:
 };
 
 /// The strip of weapon icons.
-class ItemSelectingManager final : public Component {
+class ItemSelectingManager final : public PoolManager {
 public:
     static constexpr int kPrewarmed = 2;
 
