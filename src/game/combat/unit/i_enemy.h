@@ -114,6 +114,9 @@ public:
     bool isKnockingBack = false;
 
     static constexpr float kArrivalRadius = 0.5f;
+    /// Units keep to a row of the lane a little above or below its line, so that a crowd does not stand
+    /// in one file.
+    static constexpr float kRowSpread = 0.28f;
 
 protected:
     void OnCreate() override;
@@ -122,7 +125,10 @@ protected:
 
 private:
     Routine KnockbackRun(Vec3 direction);
+    Vec2 Goal() const;
+
     bool isListening_ = false;
+    float row_ = 0;
 };
 
 /// Ends a unit's life: pays for an enemy, takes it off the registry, plays the death and hides it.

@@ -62,6 +62,8 @@ void IMove::Init(float /*speed*/, Ref<Node> to) {
     isKnockingBack = false;
     isMove = true;
     temp = 1;
+    row_ = Ez::Random(-kRowSpread, kRowSpread);
+    node().SetPosition(Vec2(node().Position()) + Vec2(0, row_));
     posInit = node().Position();
     destination = to;
     if (navAgent) {
@@ -75,13 +77,13 @@ void IMove::Init(float /*speed*/, Ref<Node> to) {
 void IMove::MoveToDestination() {
     // The dead never arrive, and a unit never walks before it has a destination.
     if (ienemy->IsOutOfPlay() || !destination) return;
-    const Vec2 goal = Vec2(destination->Position());
+    const Vec2 goal = Goal();
     if (canSetDes) {
         canSetDes = false;
         if (navAgent) navAgent->SetDestination(goal);
         if (smokeWalk) smokeWalk->SetActive(true);
     }
-    if (Distance(Vec2(node().Position()), goal) <= kArrivalRadius) {
+    if (Distance(Vec2(node().Position()), Vec2(destination->Position())) <= kArrivalRadius) {
         if (ienemy->faction != Faction::kEnemy) {
             ienemy->die->Die();
             return;
@@ -100,6 +102,9 @@ void IMove::MoveToDestination() {
     anim->PlayerAnimCross("move", kMoveFade);
     anim->RotateModel(ienemy->faction != Faction::kAlly);
 }
+
+// The row's end; it lies within the arrival radius of the home point itself.
+Vec2 IMove::Goal() const { return Vec2(destination->Position()) + Vec2(0, row_); }
 
 void IMove::Stop() {
     isMove = false;
