@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/manager_game.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/battle_stats.h"
 #include "game/flow/screens/ui_game_play.h"
+#include "sdk/sdk.h"
 #include "support/profile_test.h"
 
 namespace cog {
@@ -13,11 +15,17 @@ namespace cog {
 class BattleScreenTest : public ProfileTest {
 protected:
     BattleScreenTest() {
-        // What the start scene keeps for the whole game.
-        LoadSceneText(R"([{"name": "FramePump", "CoreGame": {}}, {"name": "Ads", "AdsController": {}}])");
+        StartServices();
         // The last battle ended on the coins that a battle starts with, so setting them raises nothing.
         StatCurrencyInGame::SetCOIN(StatCurrencyInGame::kStartingCoins);
         Open();
+    }
+
+    /// What the start scene keeps for the whole game, on stand-ins, without the first-run consent.
+    void StartServices() {
+        Sdk::UseStandIns();
+        Storage::Prefs().Set("showGDPR", 1);
+        LoadSceneText(R"([{"name": "FramePump", "CoreGame": {}}, {"template": "services/services"}])");
     }
 
     /// As the battle's set-up has done it, and its counters have counted.

@@ -87,17 +87,17 @@ TEST_F(LevelUpTest, TheCoinBuffPaysItsValueInBattleCoins) {
 
 TEST_F(LevelUpTest, TakeAllClosesOnlyTheChoiceAndLeavesTheBossBar) {
     StandIns::Scripts().rewarded = AdScript::Reward;
+    StandIns::Scripts().interstitial = AdScript::Close;
     LeaveRising(3);
     screen->ShowPopupUiHpBoss();
     screen->ShowPopUpBuffInGame(1);
     Wait(0.3f);
     driver->Press("TakeAll");
-    Wait(6);
+    EXPECT_TRUE(driver->WaitUntil([] { return !StandIns::Current() && Speed() == 1; }, 10));
     for (int id = 1; id <= 3; ++id)
         EXPECT_EQ(DataBuild::Instance().GetStatBuffInGame(id).GetLevel(), 1) << id;
     EXPECT_FALSE(screen->IsOpen(Popup()));
     EXPECT_TRUE(screen->IsOpen(screen->popUpUIHpBoss));
-    EXPECT_EQ(Speed(), 1);
 }
 
 TEST_F(LevelUpTest, DecliningTheReviveShowsTheDefeatAndPaysTheLossOnce) {

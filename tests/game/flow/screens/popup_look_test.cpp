@@ -27,7 +27,7 @@ protected:
         options.screenSize = size;
         Restart();
         LoadProfile();
-        LoadSceneText(R"([{"name": "FramePump", "CoreGame": {}}, {"name": "Ads", "AdsController": {}}])");
+        StartServices();
         Open();
     }
 
