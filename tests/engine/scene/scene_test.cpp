@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "support/engine_test.h"
 
@@ -208,6 +211,56 @@ TEST_F(SceneTest, AnchorsFollowTheParentAndReparentingKeepsThePlace) {
     corner->SetParent(nullptr);
     EXPECT_EQ(corner->Position(), Vec3(380, 80, 0));
     EXPECT_EQ(corner->LocalScale().x, 2);
+}
+
+bool gateOpen = false;
+
+Routine Gated() {
+    co_await Until([] { return gateOpen; });
+    trace += "through ";
+    co_await UnscaledSeconds{1};
+    trace += "unscaled ";
+    co_await Seconds{1};
+    trace += "scaled ";
+}
+
+TEST_F(SceneTest, RoutinesWaitForATestAndForEitherClock) {
+    Add<Component>()->StartRoutine(Gated());
+    Step(3);
+    gateOpen = true;
+    EXPECT_EQ(TakeTrace(), "");
+    Step();
+    EXPECT_EQ(TakeTrace(), "through ");
+    Time::SetScale(0.5f);
+    Wait(1.1f);
+    EXPECT_EQ(TakeTrace(), "unscaled ");
+    Wait(1.5f);
+    EXPECT_EQ(TakeTrace(), "");
+    Wait(0.6f);
+    EXPECT_EQ(TakeTrace(), "scaled ");
+    EXPECT_NEAR(Time::UnscaledNow() - Time::Now(), 1.6, 0.05);
+}
+
+TEST(RandomTest, WholeNumbersLeaveOutTheTopAndASeedReplays) {
+    Random::Seed(3);
+    std::set<int> seen;
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 20000; ++i) {
+        seen.insert(Random::Range(2, 5));
+        lowest = std::min(lowest, Random::Value());
+        highest = std::max(highest, Random::Value());
+    }
+    EXPECT_EQ(seen, (std::set<int>{2, 3, 4}));
+    EXPECT_LT(lowest, 0.001f);
+    EXPECT_GT(highest, 0.999f);
+    EXPECT_EQ(Random::Range(7, 7), 7);
+    EXPECT_EQ(Random::Range(7, 3), 7);
+    EXPECT_EQ(Random::Range(1.5f, 1.5f), 1.5f);
+
+    Random::Seed(3);
+    const int first = Random::Range(0, 1000000);
+    Random::Seed(3);
+    EXPECT_EQ(Random::Range(0, 1000000), first);
 }
 
 TEST(NumberTextTest, PrintsSevenDigitsAtMost) {
