@@ -1,8 +1,13 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstdint>
+#include <deque>
 #include <glm/common.hpp>
 #include <limits>
+#include <span>
 
 namespace cog {
 
@@ -10,7 +15,16 @@ COG_COMPONENT(Collider);
 
 namespace {
 
-/// A collider as the queries see it, kept side by side with the others of its layer.
+/// The cells of the grid that a box touches, both ends included.
+struct CellRange {
+    std::int64_t Count() const { return (std::int64_t{maxX} - minX + 1) * (std::int64_t{maxY} - minY + 1); }
+
+    int minX = 0, minY = 0, maxX = -1, maxY = -1;
+};
+
+struct Filed;
+
+/// A collider as the queries see it, kept side by side with the others of its layer in the order enabled.
 struct Shape {
     float DistanceTo(Vec2 point) const {
         if (isCircle) return Distance(point, box.Center()) - box.Size().x / 2;
@@ -20,15 +34,96 @@ struct Shape {
     Rect box;
     Collider* collider;
     bool isCircle;
+    /// Where it is filed.
+    std::vector<Filed>* list = nullptr;
+};
+
+// Besides its list, a crowded layer files each shape in a bucket by the cell of a fixed grid that holds its
+// middle, so that a query looks only near itself. Units move every frame but seldom leave their cells, so a
+// move costs little and nothing is rebuilt. Cells share buckets by hash, and each filed shape carries its
+// box, so a query reads the buckets straight through and touches only what it hits.
+constexpr float kCellSize = 1;
+constexpr std::size_t kBucketCount = 1024;
+/// A shape wider or taller than this is looked at by every query.
+constexpr float kLargestFiled = 2 * kCellSize;
+/// A query that covers more cells scans the whole list.
+constexpr std::int64_t kMostCellsAQueryVisits = 64;
+/// Below this, a scan of the list is as quick as the grid.
+constexpr std::size_t kGridFrom = 32;
+
+struct Filed {
+    Rect box;
+    std::uint32_t slot;
 };
 
 struct ShapeLayer {
     std::string name;
     std::vector<Shape> shapes;
+    /// The last one holds the large shapes. Its elements never move, so shapes can point at them.
+    std::vector<std::vector<Filed>> buckets = std::vector<std::vector<Filed>>(kBucketCount + 1);
+    /// Half the size of the largest shape ever filed by cell.
+    Vec2 reach{0};
 };
 
-std::vector<ShapeLayer> shapeLayers;
+/// A deque, so that a new layer moves none of the others.
+std::deque<ShapeLayer> shapeLayers;
 std::vector<Ref<Collider>> moved;
+
+int CellOf(float coordinate) {
+    constexpr float kFar = 1e6f;
+    // Written so that a NaN lands at one end.
+    const float clamped = coordinate > -kFar ? (coordinate < kFar ? coordinate : kFar) : -kFar;
+    return static_cast<int>(std::floor(clamped / kCellSize));
+}
+
+CellRange CellsOf(const Rect& box) {
+    return {CellOf(box.min.x), CellOf(box.min.y), CellOf(box.max.x), CellOf(box.max.y)};
+}
+
+std::vector<Filed>& BucketOf(ShapeLayer& layer, int x, int y) {
+    const auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    return layer.buckets[hash % kBucketCount];
+}
+
+std::vector<Filed>& ListFor(ShapeLayer& layer, const Rect& box) {
+    const Vec2 size = box.Size();
+    // Written so that a NaN counts as large.
+    if (!(size.x <= kLargestFiled && size.y <= kLargestFiled)) return layer.buckets.back();
+    layer.reach = glm::max(layer.reach, size / 2.f);
+    const Vec2 middle = box.Center();
+    return BucketOf(layer, CellOf(middle.x), CellOf(middle.y));
+}
+
+Filed& EntryOf(const Shape& shape, std::uint32_t slot) {
+    return *std::ranges::find(*shape.list, slot, &Filed::slot);
+}
+
+void File(ShapeLayer& layer, std::uint32_t slot) {
+    Shape& shape = layer.shapes[slot];
+    shape.list = &ListFor(layer, shape.box);
+    shape.list->push_back({shape.box, slot});
+}
+
+void Unfile(const Shape& shape, std::uint32_t slot) {
+    std::swap(EntryOf(shape, slot), shape.list->back());
+    shape.list->pop_back();
+}
+
+/// After a move.
+void Refile(ShapeLayer& layer, std::uint32_t slot) {
+    const Shape& shape = layer.shapes[slot];
+    if (&ListFor(layer, shape.box) == shape.list) {
+        EntryOf(shape, slot).box = shape.box;
+        return;
+    }
+    Unfile(shape, slot);
+    File(layer, slot);
+}
+
+// Without branches: a crowd makes them hard to guess.
+bool Touches(const Rect& a, const Rect& b) {
+    return (a.min.x <= b.max.x) & (a.max.x >= b.min.x) & (a.min.y <= b.max.y) & (a.max.y >= b.min.y);
+}
 
 Rect Around(Vec2 from, Vec2 to, float margin) {
     return {glm::min(from, to) - margin, glm::max(from, to) + margin};
@@ -92,9 +187,10 @@ void Collider::SetLayer(std::string layer) {
 
 void Collider::OnEnable() {
     layerIndex_ = std::countr_zero(Physics::Layer(layer_));
-    auto& shapes = shapeLayers[layerIndex_].shapes;
-    slot_ = shapes.size();
-    shapes.push_back({Bounds(), this, radius_ > 0});
+    ShapeLayer& layer = shapeLayers[layerIndex_];
+    slot_ = layer.shapes.size();
+    layer.shapes.push_back({Bounds(), this, radius_ > 0});
+    File(layer, static_cast<std::uint32_t>(slot_));
     isListed_ = true;
     node().Watch(*this);
 }
@@ -103,8 +199,12 @@ void Collider::OnDisable() {
     node().Unwatch(*this);
     isListed_ = false;
     auto& shapes = shapeLayers[layerIndex_].shapes;
+    Unfile(shapes[slot_], static_cast<std::uint32_t>(slot_));
     shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(slot_));
-    for (std::size_t i = slot_; i < shapes.size(); ++i) shapes[i].collider->slot_ = i;
+    for (std::size_t i = slot_; i < shapes.size(); ++i) {
+        shapes[i].collider->slot_ = i;
+        EntryOf(shapes[i], static_cast<std::uint32_t>(i + 1)).slot = static_cast<std::uint32_t>(i);
+    }
 }
 
 void Collider::OnMoved() {
@@ -122,23 +222,48 @@ void Physics::CatchUp() {
     for (Collider* collider : moved) {
         if (!collider) continue;
         collider->hasMoved_ = false;
-        if (collider->isListed_)
-            shapeLayers[collider->layerIndex_].shapes[collider->slot_] = {collider->Bounds(), collider,
-                                                                          collider->radius_ > 0};
+        if (!collider->isListed_) continue;
+        ShapeLayer& layer = shapeLayers[collider->layerIndex_];
+        Shape& shape = layer.shapes[collider->slot_];
+        shape.box = collider->Bounds();
+        shape.isCircle = collider->radius_ > 0;
+        Refile(layer, static_cast<std::uint32_t>(collider->slot_));
     }
     moved.clear();
 }
 
-// A plain scan. The units crowd into one lane and all move every frame, which leaves a tree little to prune.
 template <class Visit>
 void Physics::ForEachNear(const Rect& box, LayerMask layers, Visit visit) {
     CatchUp();
+    static std::vector<std::uint32_t> near;
     for (std::size_t i = 0; i < shapeLayers.size(); ++i) {
         if ((layers >> i & 1) == 0) continue;
-        for (const Shape& shape : shapeLayers[i].shapes) {
-            if (shape.box.min.x > box.max.x || shape.box.max.x < box.min.x) continue;
-            if (shape.box.min.y <= box.max.y && shape.box.max.y >= box.min.y) visit(shape);
+        ShapeLayer& layer = shapeLayers[i];
+        const CellRange cells = CellsOf({box.min - layer.reach, box.max + layer.reach});
+        if (layer.shapes.size() < kGridFrom || cells.Count() > kMostCellsAQueryVisits) {
+            for (const Shape& shape : layer.shapes) {
+                if (Touches(shape.box, box)) visit(shape);
+            }
+            continue;
         }
+        std::size_t count = 0;
+        const auto gather = [&](const std::vector<Filed>& list) {
+            if (near.size() < count + list.size()) near.resize(count + list.size());
+            for (const Filed& filed : list) {
+                near[count] = filed.slot;
+                count += Touches(filed.box, box);
+            }
+        };
+        for (int y = cells.minY; y <= cells.maxY; ++y) {
+            for (int x = cells.minX; x <= cells.maxX; ++x) gather(BucketOf(layer, x, y));
+        }
+        gather(layer.buckets.back());
+        // Buckets are in no order, and cells may share one.
+        const auto found = std::span(near).first(count);
+        std::ranges::sort(found);
+        for (const std::uint32_t slot :
+             std::ranges::subrange(found.begin(), std::ranges::unique(found).begin()))
+            visit(layer.shapes[slot]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/base/random.h"
 #include "engine/physics/walking_agent.h"
 #include "support/engine_test.h"
 
@@ -70,6 +71,39 @@ TEST_F(PhysicsTest, CastsAndRaysFindWhatLiesOnTheWay) {
     for (const auto& [origin, direction, distance, first] : rays) {
         const Ref<Collider> hit = Physics::Raycast(origin, direction, distance);
         EXPECT_EQ(hit ? hit->node().Name() : "", first) << origin.x << " " << origin.y;
+    }
+}
+
+TEST_F(PhysicsTest, ACrowdAnswersAsAScanOfEveryShapeWould) {
+    RandomStream random(5);
+    const auto somewhere = [&] { return Vec2{random.Range(-6.f, 6.f), random.Range(-10.f, 10.f)}; };
+    std::vector<Ref<Collider>> enabled;
+    for (int i = 0; i < 300; ++i) enabled.push_back(Circle("Unit", somewhere(), random.Range(0.1f, 0.6f)));
+    enabled.push_back(Circle("Giant", {0, 0}, 5));
+
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 60; ++i) {
+            const Ref<Collider> unit = enabled[static_cast<std::size_t>(random.Range(0, 300))];
+            const Vec2 at(unit->node().Position());
+            unit->node().SetPosition(i % 6 == 0 ? somewhere() : at + Vec2{random.Range(-0.3f, 0.3f), 0});
+        }
+        const Ref<Collider> leaving = enabled[static_cast<std::size_t>(random.Range(0, 300))];
+        leaving->SetActive(false);
+        std::erase(enabled, leaving);
+        leaving->SetActive(true);
+        enabled.push_back(leaving);
+
+        for (int i = 0; i < 20; ++i) {
+            const Vec2 center = somewhere();
+            const float radius = random.Range(0.f, i % 5 == 0 ? 6.f : 2.f);
+            Physics::OverlapCircle(center, radius, hits);
+            Physics::Hits expected;
+            for (const Ref<Collider>& collider : enabled) {
+                const Vec2 at(collider->node().Position());
+                if (Distance(at, center) <= radius + collider->Radius()) expected.push_back(collider.Get());
+            }
+            ASSERT_EQ(hits, expected) << round << " " << i;
+        }
     }
 }
 
