@@ -32,9 +32,7 @@ protected:
     void Open() {
         LoadScene("SigmaScene");
         screen = UIGamePlay::ins;
-        Wait(1);
-        screen->Init();
-        Wait(0.6f);
+        Wait(1.6f);
     }
 
     static float Speed() { return ManagerGame::TIME_SCALE(); }

@@ -2,6 +2,7 @@
 
 #include "core/manager_event.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_handler.h"
 #include "game/data/battle_stats.h"
 #include "game/data/save_setting.h"
 #include "game/flow/game_play_manager.h"
@@ -213,6 +214,37 @@ TEST_F(BattleScreenTest, TheDefeatShortcutsOpenWithTheirChapters) {
             << chapter;
         EXPECT_TRUE(Driver::CanPress("Gear"));
     }
+}
+
+TEST_F(BattleScreenTest, OnlyButtonsStopTouchesSoTheBoardStaysDraggableUnderTheScreen) {
+    screen->ShowPopupUiHpBoss();
+    screen->ShowNotiAdsIn(5, {});
+    TutGameplay::ins->ShowTutText("Drag the gear next to the motor.", 2);
+    TutGameplay::ins->HandDrag({0, 0, 0}, {1, 1, 0});
+    TutGameplay::ins->HandClick({1, 0, 0});
+    Wait(0.5f);
+    int shown = 0;
+    for (const Ref<Graphic>& graphic : screen->node().GetComponentsInChildren<Graphic>()) {
+        if (!graphic->node().IsActiveInScene()) continue;
+        ++shown;
+        EXPECT_TRUE(!graphic->rayTarget || graphic->GetComponent<PointerHandler>()) << graphic->node().Path();
+    }
+    EXPECT_GT(shown, 20);
+}
+
+TEST_F(BattleScreenTest, DoubleSpeedThatWasBoughtNeedsNoAdAndStays) {
+    Varn::SaveGame::dataInGame.isX2SpeedPurchase = true;
+    Open();
+    EXPECT_TRUE(Scenes::FindNode("UIGamePlay/X2/Owned/Badge")->IsActive());
+    screen->ShowButtonX2();
+    Wait(0.6f);
+    driver->Press("X2");
+    EXPECT_EQ(Speed(), 2);
+    EXPECT_TRUE(GamePlayManager::isX2Speed);
+    EXPECT_FALSE(Driver::CanPress("X2"));
+    driver->Press("Settings");
+    driver->Press("Resume");
+    EXPECT_EQ(Speed(), 2) << "resuming restores double speed";
 }
 
 }  // namespace
