@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/bitmap.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
@@ -14,12 +15,16 @@ namespace {
 /// tests/assets/scenes/Gallery.json holds every widget, every way to draw and the model character.
 class GalleryTest : public EngineTest {
 protected:
+    /// A tall screen has a notch at the top, which the title keeps clear of.
     void Open(Vec2 size) {
         options.screenSize = size;
         options.seed = 7;
         Restart();
+        if (size.y / size.x > 2) Screen::SetSafeArea({{}, {size.x, size.y - kNotch}});
         LoadScene("Gallery");
     }
+
+    static constexpr float kNotch = 90;
 
     /// Types into the field and lets the particles and the figures run for a while.
     Bitmap Play(Vec2 size) {
@@ -59,6 +64,8 @@ TEST_F(GalleryTest, LooksTheSameTwiceInEveryShapeOfScreen) {
             }
         }
         EXPECT_EQ(At<TextInput>("Canvas/Widgets/Entry/Name")->GetText(), "Ada");
+        const Rect ribbon = Scenes::FindNode("Canvas/Safe/Ribbon")->WorldRect();
+        EXPECT_NEAR(Driver::ScreenPoint({0, ribbon.max.y}).y, size.y > 2000 ? kNotch + 12 : 12, 1) << name;
         EXPECT_EQ(Driver::Controls().size(), 8u) << name;
     }
 }
