@@ -115,7 +115,9 @@ void Animator::Update() {
     current_.time += step;
     previous_.time += step;
     if (current_.time >= fadeSeconds_) previous_ = {};
-    const bool hasEnded = !current_.clip->loop && current_.time >= current_.clip->length;
+    // Sixty float steps of 1/60 must reach a clip of a second.
+    constexpr float kSlack = 1e-5f;
+    const bool hasEnded = !current_.clip->loop && current_.time >= current_.clip->length - kSlack;
     if (hasEnded && !current_.clip->next.empty()) return Play(current_.clip->next);
     ApplyToNodes();
     isSettled_ = hasEnded && !previous_.clip;

@@ -60,7 +60,7 @@ TEST_F(AnimatorTest, OffsetsAddToOutsideMovesAndSpeedScalesTime) {
 
 TEST_F(AnimatorTest, ACrossFadeBlendsTheOldStateIntoTheNew) {
     animator->Play("open");
-    Wait(1.1f);
+    Wait(1);
     EXPECT_EQ(animator->CurrentState(), "shut");
     animator->Play("open");
     Wait(0.5f);
