@@ -30,7 +30,7 @@ void CameraController::OnStart() {
 
 void CameraController::ZoomIn(Vec3 target) {
     if (!isZoom) {
-        posInit = camera->node().Position();
+        posInit = camera->node().Position() - Shaking();
         sizeInit = camera->size;
     }
     posZoom = target;
@@ -48,10 +48,12 @@ void CameraController::Init() {
     OffSet = 0;
 }
 
+Vec3 CameraController::Shaking() const { return shakeCamera ? shakeCamera->Offset() : Vec3(0); }
+
 void CameraController::Ease(Vec3 toward, float size, float factor) {
     Node& view = camera->node();
-    const Vec3 at = view.Position();
-    view.SetPosition(Vec3(Lerp(Vec2(at), Vec2(toward), factor), at.z));
+    const Vec3 at = view.Position() - Shaking();
+    view.SetPosition(Vec3(Lerp(Vec2(at), Vec2(toward), factor), at.z) + Shaking());
     camera->size = Lerp(camera->size, size, factor);
 }
 
@@ -62,9 +64,9 @@ void CameraController::LateUpdate() {
     // The way back ends where the zoom began, so the board is never left cropped.
     if (isZoomOut) {
         Ease(posInit, sizeInit, factor);
-        if (Distance(Vec2(camera->node().Position()), Vec2(posInit)) < 0.01f &&
-            std::abs(camera->size - sizeInit) < 0.01f) {
-            camera->node().SetPosition(Vec3(Vec2(posInit), camera->node().Position().z));
+        const Vec3 at = camera->node().Position() - Shaking();
+        if (Distance(Vec2(at), Vec2(posInit)) < kSettled && std::abs(camera->size - sizeInit) < kSettled) {
+            camera->node().SetPosition(Vec3(Vec2(posInit), at.z) + Shaking());
             camera->size = sizeInit;
             isZoomOut = false;
         }

@@ -14,6 +14,8 @@ class CameraController final : public Component {
 public:
     static constexpr float kZoomSize = 2;
     static constexpr float kZoomRate = 2;
+    /// Close enough to the view before the zoom to take its place exactly.
+    static constexpr float kSettled = 0.01f;
 
     void Describe(Fields& fields) override;
 
@@ -49,6 +51,7 @@ private:
     void OnStart() override;
     void LateUpdate() override;
     void Ease(Vec3 toward, float size, float factor);
+    Vec3 Shaking() const;
 };
 
 /// Fits the orthographic camera so that the whole design width shows on narrow screens.

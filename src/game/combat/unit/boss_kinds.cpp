@@ -104,18 +104,18 @@ void AttackBossWolf::Dash() {
     isUsingSkill = true;
     anim->PlayerAnimCross("lan", kFade);
     posInit = Vec2(node().Position());
-    std::vector<Vec3> points{node().Position()};
+    // The path starts where the wolf stands, and reports each foe's place as it gets there.
+    std::vector<Vec3> points;
     for (const Ref<IEnemy>& foe : FoesAround(kDashRadius, kMostDashed))
         points.push_back(foe->node().Position());
-    if (points.size() == 1) return EndSkill();
-    tween = Tween::Path(node(), points, kDashSeconds, {this, [this](int waypoint) { DashHit(waypoint); }})
+    if (points.empty()) return EndSkill();
+    tween = Tween::Path(node(), points, kDashSeconds, {this, [this](int) { DashHit(); }})
                 .SetEase(Ease::Linear)
                 .SetManual()
                 .OnComplete({this, [this] { DashEnd(); }});
 }
 
-void AttackBossWolf::DashHit(int waypoint) {
-    if (waypoint == 0) return;
+void AttackBossWolf::DashHit() {
     if (!InPlay()) tween.Kill();
     ShowHitAt(node().Position());
     ShakeOnce();

@@ -41,7 +41,7 @@ public:
 
 private:
     void Dash();
-    void DashHit(int waypoint);
+    void DashHit();
     void DashEnd();
     void EndSkill();
 };

@@ -38,17 +38,21 @@ static Vec2 InsideUnitCircle() {
     }
 }
 
+// The shake lays its offset over wherever the camera rests, so a zoom that moves the camera meanwhile keeps
+// its place, and the camera comes back to the rest that the zoom left.
 void ShakeCamera::LateUpdate() {
+    const Vec3 rest = camTransform->LocalPosition() - applied_;
+    applied_ = Vec3(0);
     if (shaketrue) {
         if (shakeDuration > 0) {
-            camTransform->SetLocalPosition(originalPos + Vec3(InsideUnitCircle() * shakeAmount, 0));
+            applied_ = Vec3(InsideUnitCircle() * shakeAmount, 0);
             shakeDuration -= Ez::TimeMod() * decreaseFactor;
         } else {
             shakeDuration = ShakeDurationInit;
-            camTransform->SetLocalPosition(originalPos);
             shaketrue = false;
         }
     }
+    camTransform->SetLocalPosition(rest + applied_);
     if (!isShake) return;
     timeCurrent += Ez::TimeMod();
     if (timeCurrent < kBossShakeEvery) return;

@@ -13,6 +13,8 @@ public:
 
     void Shake();
     void ShakeBoss();
+    /// What the shake adds to the camera's place now. Others that move the camera work beneath it.
+    Vec3 Offset() const { return applied_; }
 
     static inline Ref<ShakeCamera> ins;
 
@@ -30,6 +32,8 @@ public:
 private:
     void OnCreate() override;
     void LateUpdate() override;
+
+    Vec3 applied_{0};
 };
 
 }  // namespace cog

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/world/world_text.h"
+#include "game/data/data_build.h"
+#include "game/data/stat_game.h"
+#include "lane_fixture.h"
+
+namespace cog {
+namespace {
+
+using Varn::SaveGame;
+
+class UnitRulesTest : public LaneTest {
+protected:
+    /// The texts of the floating numbers on show.
+    static std::vector<std::string> Numbers() {
+        std::vector<std::string> texts;
+        for (const Ref<WorldText>& text : Scenes::FindAll<WorldText>()) {
+            const Ref<Node> number = text->node().Parent();
+            if (number && number->Name().starts_with("TextDamage") && number->IsActiveInScene())
+                texts.push_back(text->text);
+        }
+        return texts;
+    }
+
+    /// An armed enemy that stands where it is put.
+    Ref<IEnemy> StandingEnemy(int id, Vec2 at = {0, 4.3f}) {
+        const Ref<IEnemy> enemy = WaveOf(id);
+        Place(*enemy, at);
+        enemy->move->ChangeSpeedMove(0);
+        Wait(kArmed);
+        return enemy;
+    }
+};
+
+TEST_F(UnitRulesTest, AHitShowsItsWholeNumberAndNeverZero) {
+    struct Case {
+        float damage;
+        const char* shown;
+    };
+    for (const Case c : {Case{0.4f, "1"}, {2.9f, "2"}, {12, "12"}}) {
+        const Ref<IEnemy> enemy = StandingEnemy(3);
+        const float before = enemy->hp;
+        enemy->Damage(c.damage, nullptr);
+        EXPECT_FLOAT_EQ(enemy->hp, before - c.damage);
+        EXPECT_THAT(Numbers(), testing::Contains(c.shown));
+        Wait(1);
+    }
+}
+
+TEST_F(UnitRulesTest, ArmingUnitsAndHealingOnesTakeNoHit) {
+    const Ref<IEnemy> enemy = WaveOf(3);
+    const Ref<IEnemy> boss = WaveOf(15);
+    Wait(0.05f);
+    enemy->Damage(5, nullptr);
+    EXPECT_FLOAT_EQ(enemy->hp, enemy->hpMax);
+    Wait(0.5f);
+    boss->Damage(5, nullptr);
+    EXPECT_FLOAT_EQ(boss->hp, boss->hpMax) << "a boss arms for a whole second";
+    enemy->Damage(5, nullptr);
+    EXPECT_FLOAT_EQ(enemy->hp, enemy->hpMax - 5);
+    enemy->Heal(5, 3);
+    enemy->Damage(5, nullptr);
+    enemy->Posion(2, 1);
+    Wait(3.1f);
+    EXPECT_FLOAT_EQ(enemy->hp, enemy->hpMax) << "immune while healing, and never above the maximum";
+}
+
+TEST_F(UnitRulesTest, OnlyAHitWithAnAttackerKnocksBack) {
+    const Ref<IEnemy> enemy = StandingEnemy(3);
+    const Ref<IEnemy> ally = Spawn(Faction::kAlly, 1);
+    ally->stat.KnockBack = 100;
+    Place(*ally, {-1, 4.3f});
+    const Vec2 start = At(*enemy);
+    enemy->Damage(1, nullptr);
+    Wait(0.3f);
+    EXPECT_EQ(At(*enemy), start);
+    enemy->Damage(1, ally);
+    Wait(0.3f);
+    EXPECT_NEAR(At(*enemy).x - start.x, 0.3f, 0.01f) << "away from the attacker";
+    const Vec2 pushed = At(*enemy);
+    enemy->Damage(1, ally);
+    Wait(0.3f);
+    EXPECT_EQ(At(*enemy), pushed) << "a second knock within the second is ignored";
+}
+
+TEST_F(UnitRulesTest, ARepeatedStatusNeitherRestartsNorLengthens) {
+    const Ref<IEnemy> enemy = StandingEnemy(3);
+    enemy->Stun(1);
+    Wait(0.8f);
+    enemy->Stun(5);
+    Wait(0.4f);
+    EXPECT_FALSE(enemy->isStun);
+    enemy->BuffStrong(1);
+    const float strong = enemy->hpMax;
+    enemy->BuffStrong(1);
+    EXPECT_FLOAT_EQ(enemy->hpMax, strong);
+    EXPECT_EQ(enemy->node().LocalScale(), Vec3(1.5f));
+}
+
+TEST_F(UnitRulesTest, APoisonTickCarriesItsShareOfTheBuff) {
+    StatBuffGame::BuffSpeedMove = 1;
+    const float buff = StatBuffGame::GetVal(BuffId::kSpeedMove);
+    const Ref<IEnemy> enemy = StandingEnemy(12);
+    const float before = enemy->hp;
+    enemy->Posion(3, 2);
+    Wait(2.2f);
+    EXPECT_NEAR(before - enemy->hp, 4 * (3 + 3 * buff / 4), 0.01f) << "four ticks in two seconds";
+    EXPECT_FALSE(enemy->isPoison);
+}
+
+TEST_F(UnitRulesTest, AFullHealthBuffShowsNoNumberButCountsForTheChallenge) {
+    const Ref<IEnemy> ally = Spawn(Faction::kAlly, 1);
+    Wait(kArmed);
+    const float before = SaveGame::dataCollection.listChallangeValue.at(ChallengeId::kHealthRestored);
+    ally->BuffHp(0.5f);
+    EXPECT_FLOAT_EQ(ally->hp, ally->hpMax);
+    EXPECT_FLOAT_EQ(SaveGame::dataCollection.listChallangeValue.at(ChallengeId::kHealthRestored) - before,
+                    ally->hpMax * 0.5f);
+}
+
+TEST_F(UnitRulesTest, AlliesFightWithTheirUpgradesAndBoughtSpeedHastensThem) {
+    SaveGame::dataCharacterGroup.listLevelUnit.at(0) = 3;
+    const StatUpgradeAlly& upgrade = Tables().listStatUpgradeAlly.at(0);
+    const Ref<IEnemy> ally = Spawn(Faction::kAlly, 1);
+    EXPECT_FLOAT_EQ(ally->stat.hp, upgrade.upgradeHp.at(2));
+    EXPECT_FLOAT_EQ(ally->hpMax, upgrade.upgradeHp.at(2) * (1 + StatGame::MaxHealth()));
+    EXPECT_FLOAT_EQ(ally->attack->GetDamage(), upgrade.upgradeDamage.at(2) * (1 + StatGame::Damage()));
+    const float period = ally->attack->GetFireRate();
+    StatBuffGame::BuffAtkSpeed = 3;
+    EXPECT_LT(ally->attack->GetFireRate(), period);
+    EXPECT_GT(ally->attack->GetFireRate(), 0);
+}
+
+TEST_F(UnitRulesTest, TheHealthBuffNeverLowersAnAllysMaximumNorLeavesItsHitPointsAbove) {
+    const Ref<IEnemy> ally = Spawn(Faction::kAlly, 2);
+    const float maximum = ally->hpMax;
+    StatBuffGame::BuffHp = 2;
+    ally->UpdateHpBuff();
+    EXPECT_GT(ally->hpMax, maximum);
+    EXPECT_LE(ally->hp, ally->hpMax);
+    ally->hp = ally->hpMax;
+    ally->UpdateHpBuff();
+    EXPECT_FLOAT_EQ(ally->hp, ally->hpMax);
+}
+
+TEST_F(UnitRulesTest, AnEnemyHitsHarderWithItsLevelAndSofterUnderTheDebuff) {
+    StatBuffGame::DebuffEnemyDamage = 1;
+    const float debuff = StatBuffGame::GetVal(BuffId::kEnemyDamage);
+    const Ref<IEnemy> enemy = Spawn(Faction::kEnemy, 3, 3);
+    const StatUnit& row = enemy->stat;
+    EXPECT_FLOAT_EQ(enemy->attack->GetDamage(), (row.damage + 2 * row.BaselevelATK) * (1 - debuff));
+    EXPECT_FLOAT_EQ(enemy->attack->GetFireRate(), row.fire_rate);
+}
+
+}  // namespace
+}  // namespace cog
