@@ -78,7 +78,10 @@ void RunFrames(benchmark::State& state, bool draw) {
     for (int i = 0; i < state.range(0); ++i) AddFighter(i % 2 == 0);
     const std::unique_ptr<GraphicsDevice> device = CreateNullDevice();
     Renderer renderer(*device);
-    for (int i = 0; i < 60; ++i) engine.Step(kFrameSeconds);
+    for (int i = 0; i < 600; ++i) {
+        engine.Step(kFrameSeconds);
+        if (draw) renderer.Draw();
+    }
 
     std::vector<double> milliseconds;
     Fighter::seen = 0;
