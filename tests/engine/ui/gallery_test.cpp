@@ -107,5 +107,32 @@ TEST_F(GalleryTest, WidgetsAnswerTheFinger) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(GalleryTest, TheFieldTakesTypingUntilReturnOrATapElsewhere) {
+    Open({1080, 1920});
+    const Ref<TextInput> field = At<TextInput>("Canvas/Widgets/Entry/Name");
+    std::vector<std::string> ended;
+    field->onEndEdit.Add(field, [&](const std::string& text) { ended.push_back(text); });
+    driver->Type("Zoë");
+    EXPECT_EQ(field->GetText(), "");
+    EXPECT_TRUE(Driver::Shows("Your name"));
+
+    driver->Press("Name");
+    EXPECT_FALSE(Driver::Shows("Your name"));
+    driver->Type("Zoë");
+    driver->PressKey("backspace");
+    driver->Type("e!");
+    driver->PressKey("return");
+    driver->Type("?");
+    EXPECT_EQ(field->GetText(), "Zoe!");
+    EXPECT_TRUE(Driver::Shows("Zoe!"));
+    EXPECT_FALSE(Driver::Shows("|"));
+
+    driver->Press("Name");
+    driver->PressKey("backspace");
+    driver->Tap({540, 2});
+    driver->Type("x");
+    EXPECT_EQ(ended, (std::vector<std::string>{"Zoe!", "Zoe"}));
+}
+
 }  // namespace
 }  // namespace cog
