@@ -1,0 +1,100 @@
+/// The home hub: the root panel of the home scene. It owns the currency counters, the side buttons, the tab
+/// strip and every home popup, opens the popups through its `Show...` wrappers, shows short toasts, flies
+/// reward icons to their counters, and starts a battle.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/manager_event.h"
+#include "utilities/ui/panel_controller.h"
+
+namespace cog {
+
+class Animator;
+class JustButton;
+class PanelHomeManager;
+class PopUpNoti;
+class Text;
+class TextInput;
+
+class UIHome final : public PanelController {
+public:
+    /// Seconds that a counter takes to reach a new value.
+    static constexpr float kCountSeconds = 0.5f;
+
+    static inline Ref<UIHome> ins;
+
+    void Describe(Fields& fields) override;
+
+    /// Binds the buttons, sets up the tabs and starts both counters from 0. The scene's manager calls it once.
+    void Init() override;
+
+    void ShowPopUpNoti(const std::string& text);
+    /// A short toast over the screen; several may show at once.
+    void ShowNoti(const std::string& text);
+
+    /// Flies the icons of a reward (a `RewardId`) from a world point to what shows it, and runs `action` when
+    /// the first icon launched lands. Another type flies nothing and never runs it.
+    void SpawnIconReward(int type, Vec3 from, Callback<> action);
+    static bool IsIconReward(int type);
+
+    void UpdateGem(float value);
+    void UpdateChip(float value);
+
+    /// Starts the battle of the stage that the main tab shows.
+    void Play();
+    /// The stage that the developer's entry names; none unless it is a whole number from 1 to the last stage.
+    static std::optional<int> ReadDeveloperChapter(const std::string& text);
+
+    Ref<JustButton> btnPlay;
+    Ref<JustButton> btnSetting;
+    Ref<JustButton> btnMision;
+    Ref<JustButton> btnColltion;
+    Ref<JustButton> btnGift;
+    Ref<JustButton> btnCheckIn;
+    Ref<JustButton> btnStat;
+    Ref<JustButton> btnBosstPack;
+    Ref<Animator> animatorBtnStat;
+    Ref<Node> iconChip;
+    Ref<Node> iconGem;
+    Ref<PanelHomeManager> panelHomeManager;
+    Ref<PopUpNoti> popUpNoti;
+    Ref<Text> txtGem;
+    Ref<Text> txtChip;
+    float gemCurernt = 0;
+    float chipCurrent = 0;
+    Ref<Node> mainCanvas;
+    /// Shown only with the developer's cheats on.
+    Ref<TextInput> inputField;
+    Ref<Node> LoadingPurchase;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+
+    void Count(float value, float& current, const Ref<Text>& label);
+    Routine IncreaseValueOverTime(float from, float to, Ref<Text> label);
+    /// Where the icons of a reward fly, and what bumps when they land.
+    Vec3 TargetOf(int type, Ref<Animator>& animator) const;
+    Ref<Node> IconOf(int type) const;
+    void Fly(const Ref<Node>& icon, Vec3 from, Vec3 target, Ref<Animator> animator, Callback<> arrival);
+};
+
+/// A message that closes itself after two seconds.
+class PopUpNoti final : public PanelController {
+public:
+    static constexpr float kSeconds = 2;
+
+    void Describe(Fields& fields) override;
+    void ShowInit(const std::string& text);
+
+    Ref<Text> txtNoti;
+    float timeCurrent = 0;
+
+private:
+    void OnEnable() override { timeCurrent = 0; }
+    void Update() override;
+};
+
+}  // namespace cog
