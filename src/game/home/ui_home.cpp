@@ -16,7 +16,10 @@
 #include "game/flow/load_scene.h"
 #include "game/home/panel_home_manager.h"
 #include "game/home/panel_makeup.h"
+#include "game/flow/screens/not_enough.h"
+#include "game/flow/screens/stat_sheet.h"
 #include "game/home/pool_home.h"
+#include "game/home/popup_setting.h"
 #include "utilities/common/component_extension.h"
 #include "utilities/common/dev_setting.h"
 #include "utilities/ui/just_button.h"
@@ -49,7 +52,8 @@ void UIHome::Describe(Fields& fields) {
     fields("btnPlay", btnPlay)("btnSetting", btnSetting)("btnMision", btnMision)("btnColltion", btnColltion);
     fields("btnGift", btnGift)("btnCheckIn", btnCheckIn)("btnStat", btnStat)("btnBosstPack", btnBosstPack);
     fields("animatorBtnStat", animatorBtnStat)("iconChip", iconChip)("iconGem", iconGem);
-    fields("panelHomeManager", panelHomeManager)("popUpNoti", popUpNoti);
+    fields("popUpSetting", popUpSetting)("popUpStatGame", popUpStatGame)("panelHomeManager", panelHomeManager);
+    fields("popUpNotEnough", popUpNotEnough)("popUpNoti", popUpNoti);
     fields("txtGem", txtGem)("txtChip", txtChip)("mainCanvas", mainCanvas)("inputField", inputField);
     fields("LoadingPurchase", LoadingPurchase);
     fields.State("gemCurernt", gemCurernt).State("chipCurrent", chipCurrent);
@@ -65,6 +69,8 @@ void UIHome::Init() {
         if (button) button->onClick.Add(this, [this, handler] { (this->*handler)(); });
     };
     bind(btnPlay, &UIHome::Play);
+    bind(btnSetting, &UIHome::ShowPopUpSetting);
+    bind(btnStat, &UIHome::ShowPopUpStat);
     ComponentExtension::SetActive(btnBosstPack.Get(), !SaveGame::dataInGame.isX2SpeedPurchase);
     ComponentExtension::SetActive(inputField.Get(), DevSetting::Instance().enableCheat());
     if (panelHomeManager) panelHomeManager->Init();
@@ -79,6 +85,14 @@ void UIHome::OnDisable() {
     PanelController::OnDisable();
     ManagerEvent::RemoveEvent(EventCMD::UPDATE_GEM, {this, &UIHome::UpdateGem});
     ManagerEvent::RemoveEvent(EventCMD::UPDATE_CHIP, {this, &UIHome::UpdateChip});
+}
+
+void UIHome::ShowPopUpSetting() { PushPanelToTop(popUpSetting); }
+
+void UIHome::ShowPopUpStat() { PushPanelToTop(popUpStatGame)->ShowInit(); }
+
+void UIHome::ShowPopUpNotEnough(int type, Callback<> action, float coin) {
+    PushPanelToTop(popUpNotEnough)->ShowInit(type, std::move(action), {}, coin);
 }
 
 void UIHome::ShowPopUpNoti(const std::string& text) { PushPanelToTop(popUpNoti)->ShowInit(text); }

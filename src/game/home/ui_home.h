@@ -14,7 +14,10 @@ namespace cog {
 class Animator;
 class JustButton;
 class PanelHomeManager;
+class PopUpNotEnough;
 class PopUpNoti;
+class PopUpSetting;
+class PopUpStatGame;
 class Text;
 class TextInput;
 
@@ -30,6 +33,10 @@ public:
     /// Binds the buttons, sets up the tabs and starts both counters from 0. The scene's manager calls it once.
     void Init() override;
 
+    void ShowPopUpSetting();
+    void ShowPopUpStat();
+    /// `coin` is the whole price of what is bought; `action` runs once the gems are paid.
+    void ShowPopUpNotEnough(int type, Callback<> action, float coin);
     void ShowPopUpNoti(const std::string& text);
     /// A short toast over the screen; several may show at once.
     void ShowNoti(const std::string& text);
@@ -58,7 +65,10 @@ public:
     Ref<Animator> animatorBtnStat;
     Ref<Node> iconChip;
     Ref<Node> iconGem;
+    Ref<PopUpSetting> popUpSetting;
+    Ref<PopUpStatGame> popUpStatGame;
     Ref<PanelHomeManager> panelHomeManager;
+    Ref<PopUpNotEnough> popUpNotEnough;
     Ref<PopUpNoti> popUpNoti;
     Ref<Text> txtGem;
     Ref<Text> txtChip;

@@ -1,0 +1,21 @@
+#include "game/home/home_links.h"
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "sdk/service_log.h"
+
+namespace cog {
+
+const HomeLinks& HomeLinks::Get() {
+    static const HomeLinks links = Assets::LoadSettings<HomeLinks>("HomeLinks");
+    return links;
+}
+
+void OpenPage(std::string_view what, const std::string& address) {
+    if (address.empty()) return Log::Info("The {} page has no address set; nothing opens", what);
+    // The desktop build has no browser of its own to hand pages to, so the request is recorded where the
+    // outside services' calls are.
+    ServiceLog::Record("url", "open", {{"url", address}});
+}
+
+}  // namespace cog
