@@ -13,12 +13,11 @@ TEST_F(BattlePlay, ANewPlayerGoesFromTheSplashStraightIntoTheFirstBattle) {
     EXPECT_FALSE(Driver::Shows("COGWARDEN"));
 }
 
-TEST_F(BattlePlay, AReturningPlayerWaitsOnTheSplashWhileTheHomeScreenIsMissing) {
+TEST_F(BattlePlay, AReturningPlayerGoesFromTheSplashToTheHomeScreen) {
     Step();
     Varn::SaveGame::dataInGame.ChapterCurrent = 2;
-    Wait(kToBattle);
-    EXPECT_EQ(Scenes::CurrentName(), "Start");
-    EXPECT_EQ(LogCount("\"homeGame\" is not part of this build"), 1);
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::CurrentName() == LoadScene::kHome; }, kToBattle));
+    EXPECT_EQ(LogCount("is not part of this build"), 0);
 }
 
 }  // namespace

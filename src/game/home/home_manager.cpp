@@ -3,9 +3,9 @@
 #include "core/manager_game.h"
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
-#include "game/home/panel_home_manager.h"
 #include "game/flow/game_init.h"
 #include "game/flow/load_scene.h"
+#include "game/home/panel_home_manager.h"
 #include "game/home/pool_home.h"
 #include "game/home/reward_grants.h"
 #include "game/home/ui_home.h"
@@ -20,7 +20,9 @@ using Varn::SaveGame;
 constexpr int kFirstPromptChapter = 2;
 }  // namespace
 
-void HomeManager::Describe(Fields& fields) { fields("panelHomeManager", panelHomeManager)("curtain", curtain); }
+void HomeManager::Describe(Fields& fields) {
+    fields("panelHomeManager", panelHomeManager)("curtain", curtain);
+}
 
 void HomeManager::OnCreate() {
     ins = this;
@@ -47,7 +49,8 @@ void HomeManager::Init() {
         SaveGame::Save(TYPE_SAVE::DATA_IN_GAME);
     }
     if (progress.ChapterCurrent >= kFirstPromptChapter && !progress.isRateUs &&
-        GameInit::hourDifference >= kHoursBetweenPrompts && progress.isPlayIn24h && !progress.isShowRateIn24h) {
+        GameInit::hourDifference >= kHoursBetweenPrompts && progress.isPlayIn24h &&
+        !progress.isShowRateIn24h) {
         CallLater("ShowRateUs", kRateUsDelay, [this] { ShowRateUs(); });
         progress.isShowRateIn24h = true;
         SaveGame::Save(TYPE_SAVE::DATA_IN_GAME);

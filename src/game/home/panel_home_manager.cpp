@@ -70,16 +70,20 @@ void BtnMenuHome::Onselect() {
 }
 
 void PanelHomeManager::Describe(Fields& fields) {
-    fields("listPanelScroll", listPanelScroll)("panelHolder", panelHolder)("listBtnMenuHome", listBtnMenuHome);
-    fields("imgSelect", imgSelect)("horizontalLayoutGroupBtn", horizontalLayoutGroupBtn)("warningShop", warningShop);
+    fields("listPanelScroll", listPanelScroll)("panelHolder", panelHolder)("listBtnMenuHome",
+                                                                           listBtnMenuHome);
+    fields("imgSelect", imgSelect)("horizontalLayoutGroupBtn", horizontalLayoutGroupBtn)("warningShop",
+                                                                                         warningShop);
     fields.State("currentTab", currentTab);
 }
 
 void PanelHomeManager::Init() { StartRoutine(SetUp()); }
 
 void PanelHomeManager::Lock(int tab) {
-    if (tab < static_cast<int>(listPanelScroll.size()) && listPanelScroll[tab]) listPanelScroll[tab]->isUnlock = false;
-    if (tab < static_cast<int>(listBtnMenuHome.size()) && listBtnMenuHome[tab]) listBtnMenuHome[tab]->Init(false);
+    if (tab < static_cast<int>(listPanelScroll.size()) && listPanelScroll[tab])
+        listPanelScroll[tab]->isUnlock = false;
+    if (tab < static_cast<int>(listBtnMenuHome.size()) && listBtnMenuHome[tab])
+        listBtnMenuHome[tab]->Init(false);
 }
 
 Routine PanelHomeManager::SetUp() {
@@ -101,7 +105,8 @@ Routine PanelHomeManager::SetUp() {
         }
     }
     // The separators go behind every button.
-    const Ref<Node> row = !listBtnMenuHome.empty() && listBtnMenuHome[0] ? listBtnMenuHome[0]->node().Parent() : nullptr;
+    const Ref<Node> row =
+        !listBtnMenuHome.empty() && listBtnMenuHome[0] ? listBtnMenuHome[0]->node().Parent() : nullptr;
     const Ref<Node> bar = row ? row->Parent() : nullptr;
     for (const Ref<BtnMenuHome>& button : listBtnMenuHome) {
         if (!bar || !button || !button->imgSplit) continue;
@@ -147,12 +152,15 @@ void PanelHomeManager::MoveToPanel(int index, bool isSnap) {
     const float seconds = isSnap ? 0 : kSlideSeconds;
     if (panelHolder) {
         const float x = -next->rectTF->Size().x * static_cast<float>(index);
-        changeTabTween = Tween::AnchoredX(*panelHolder, x, seconds).OnComplete({this, [this, index] {
-            for (int i = 0; i < static_cast<int>(listPanelScroll.size()); ++i) {
-                if (listPanelScroll[i] && i != index) listPanelScroll[i]->SetActive(false);
-            }
-            changeTabTween = {};
-        }});
+        changeTabTween =
+            Tween::AnchoredX(*panelHolder, x, seconds)
+                .OnComplete({this, [this, index] {
+                                 for (int i = 0; i < static_cast<int>(listPanelScroll.size()); ++i) {
+                                     if (listPanelScroll[i] && i != index)
+                                         listPanelScroll[i]->SetActive(false);
+                                 }
+                                 changeTabTween = {};
+                             }});
     }
     imgSelectTween.Kill();
     if (imgSelect && btnMenuHomeCurrent) {
@@ -168,7 +176,8 @@ void PanelHomeManager::ChangeTabBySwipe(int delta) {
 void PanelHomeManager::CheckWarningSHop() {
     const auto& claims = SaveGame::dataShop.dailyShopClaim;
     const bool freeCellOpen = !claims.empty() && claims[0] == ClaimFlag::kNotEarned;
-    ComponentExtension::SetActive(warningShop.Get(), SaveGame::dataGearGroup.numberKeySilver > 0 || freeCellOpen);
+    ComponentExtension::SetActive(warningShop.Get(),
+                                  SaveGame::dataGearGroup.numberKeySilver > 0 || freeCellOpen);
 }
 
 void SwipeInput::Describe(Fields& fields) {
@@ -178,7 +187,8 @@ void SwipeInput::Describe(Fields& fields) {
 
 bool SwipeInput::IsBlocked() const {
     if (LoadScene::ins && LoadScene::ins->IsBlocking()) return true;
-    return std::ranges::any_of(blockers, [](const Ref<Node>& blocker) { return blocker && blocker->IsActiveInScene(); });
+    return std::ranges::any_of(
+        blockers, [](const Ref<Node>& blocker) { return blocker && blocker->IsActiveInScene(); });
 }
 
 void SwipeInput::Update() {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/tween/tween.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace cog {
 

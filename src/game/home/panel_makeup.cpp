@@ -48,16 +48,19 @@ void ModelBossUIHome::ShowLook() {
 }
 
 void ModelBossUIHome::Move(int stage) {
-    Tween::Scale(node(), 0, kSwapSeconds).SetEase(Ease::OutBack).OnComplete({this, [this, stage] {
-        index = stage - 1;
-        ShowLook();
-        Tween::Scale(node(), 1, kSwapSeconds).SetEase(Ease::OutBack);
-    }});
+    Tween::Scale(node(), 0, kSwapSeconds)
+        .SetEase(Ease::OutBack)
+        .OnComplete({this, [this, stage] {
+                         index = stage - 1;
+                         ShowLook();
+                         Tween::Scale(node(), 1, kSwapSeconds).SetEase(Ease::OutBack);
+                     }});
 }
 
 void UIRewardLevelPiece::Describe(Fields& fields) {
     fields("btn", btn)("chestOpen", chestOpen)("skeletonAnimation", skeletonAnimation)("id", id);
-    fields("rewardPiece", rewardPiece)("txt", txt)("Light", Light)("chestIdle", chestIdle)("iconWarning", iconWarning);
+    fields("rewardPiece", rewardPiece)("txt", txt)("Light", Light)("chestIdle", chestIdle)("iconWarning",
+                                                                                           iconWarning);
     fields.State("state", state);
 }
 
@@ -65,7 +68,8 @@ void UIRewardLevelPiece::OnCreate() {
     if (btn) btn->onClick.Add(this, [this] { CheckClaimAll(); });
 }
 
-void UIRewardLevelPiece::Init(int pState, int pId, std::vector<StarRewardPiece> rewards, const std::string& label) {
+void UIRewardLevelPiece::Init(int pState, int pId, std::vector<StarRewardPiece> rewards,
+                              const std::string& label) {
     state = pState;
     id = pId;
     rewardPiece = std::move(rewards);
@@ -176,7 +180,8 @@ void PanelMakeup::Check() {
     }
     for (int k = 0; k < static_cast<int>(listUIrewardLevel.size()); ++k) {
         const Ref<UIRewardLevelPiece> cell = listUIrewardLevel[k];
-        const StatRewardLevel* row = DataBuild::Instance().GetStatRewardLevelByLevelAndIndex(themeCurrent, k + 1);
+        const StatRewardLevel* row =
+            DataBuild::Instance().GetStatRewardLevelByLevelAndIndex(themeCurrent, k + 1);
         if (!cell || !row) continue;
         std::vector<StarRewardPiece> rewards;
         for (std::size_t j = 0; j < row->Reward.size() && j < row->Amount.size(); ++j) {
@@ -203,7 +208,8 @@ void PanelMakeup::CheckWarningReward() {
         }
         return false;
     };
-    if (themeCurrent < stages) ComponentExtension::SetActive(warningNext.Get(), anyBetween(themeCurrent + 1, stages));
+    if (themeCurrent < stages)
+        ComponentExtension::SetActive(warningNext.Get(), anyBetween(themeCurrent + 1, stages));
     if (themeCurrent > 1) ComponentExtension::SetActive(warningPre.Get(), anyBetween(1, themeCurrent - 1));
 }
 

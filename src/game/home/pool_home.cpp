@@ -11,7 +11,8 @@ constexpr int kTalentIcons = 5;
 void PoolHome::Describe(Fields& fields) {
     fields("iconSkill", iconSkill)("uiGear", uiGear)("uiPrint", uiPrint)("iconPrint", iconPrint);
     fields("iconChip", iconChip)("iconGem", iconGem)("iconKey", iconKey)("uiChangeStat", uiChangeStat);
-    fields("uiNoti", uiNoti)("SpawnIconSkill", SpawnIconSkill)("SpawnGear", SpawnGear)("spawnPrint", spawnPrint);
+    fields("uiNoti", uiNoti)("SpawnIconSkill", SpawnIconSkill)("SpawnGear", SpawnGear)("spawnPrint",
+                                                                                       spawnPrint);
     fields("spawnChip", spawnChip);
 }
 

@@ -51,19 +51,19 @@ void GrantReward(int rewardId, float amount) {
     DataGearGroup& gear = SaveGame::dataGearGroup;
     const int whole = static_cast<int>(amount);
     switch (rewardId) {
-    case RewardId::kCoin:
-        currency.SetCoin(currency.Coin() + amount);
-        return SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
-    case RewardId::kGem:
-        currency.SetGem(currency.Gem() + amount);
-        return SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
-    case RewardId::kSilverKey:
-        gear.numberKeySilver += whole;
-        return SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
-    default:
-        if (rewardId < RewardId::kFirstBlueprint || rewardId > RewardId::kLastBlueprint) return;
-        gear.listNumberPrint.at(rewardId - RewardId::kFirstBlueprint) += whole;
-        return SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
+        case RewardId::kCoin:
+            currency.SetCoin(currency.Coin() + amount);
+            return SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
+        case RewardId::kGem:
+            currency.SetGem(currency.Gem() + amount);
+            return SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
+        case RewardId::kSilverKey:
+            gear.numberKeySilver += whole;
+            return SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
+        default:
+            if (rewardId < RewardId::kFirstBlueprint || rewardId > RewardId::kLastBlueprint) return;
+            gear.listNumberPrint.at(rewardId - RewardId::kFirstBlueprint) += whole;
+            return SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
     }
 }
 
@@ -110,13 +110,17 @@ PendingGrants::Ticket HoldReward(const StarRewardPiece& reward) {
 }
 
 void FlyReward(int rewardId, Vec3 from, PendingGrants::Ticket ticket) {
-    if (!UIHome::ins) {
+    // A reward with nothing to fly owes nothing worth waiting for.
+    if (!UIHome::ins || !UIHome::IsIconReward(rewardId)) {
         PendingGrants::Pay(ticket);
         return;
     }
-    UIHome::ins->SpawnIconReward(rewardId, from, {Owner::Process(), [ticket] { PendingGrants::Pay(ticket); }});
+    UIHome::ins->SpawnIconReward(rewardId, from,
+                                 {Owner::Process(), [ticket] { PendingGrants::Pay(ticket); }});
 }
 
-void PayWithIcons(const StarRewardPiece& reward, Vec3 from) { FlyReward(reward.id, from, HoldReward(reward)); }
+void PayWithIcons(const StarRewardPiece& reward, Vec3 from) {
+    FlyReward(reward.id, from, HoldReward(reward));
+}
 
 }  // namespace cog

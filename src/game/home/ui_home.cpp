@@ -14,10 +14,10 @@
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
 #include "game/flow/load_scene.h"
-#include "game/home/panel_home_manager.h"
-#include "game/home/panel_makeup.h"
 #include "game/flow/screens/not_enough.h"
 #include "game/flow/screens/stat_sheet.h"
+#include "game/home/panel_home_manager.h"
+#include "game/home/panel_makeup.h"
 #include "game/home/pool_home.h"
 #include "game/home/popup_setting.h"
 #include "utilities/common/component_extension.h"
@@ -52,7 +52,8 @@ void UIHome::Describe(Fields& fields) {
     fields("btnPlay", btnPlay)("btnSetting", btnSetting)("btnMision", btnMision)("btnColltion", btnColltion);
     fields("btnGift", btnGift)("btnCheckIn", btnCheckIn)("btnStat", btnStat)("btnBosstPack", btnBosstPack);
     fields("animatorBtnStat", animatorBtnStat)("iconChip", iconChip)("iconGem", iconGem);
-    fields("popUpSetting", popUpSetting)("popUpStatGame", popUpStatGame)("panelHomeManager", panelHomeManager);
+    fields("popUpSetting", popUpSetting)("popUpStatGame", popUpStatGame)("panelHomeManager",
+                                                                         panelHomeManager);
     fields("popUpNotEnough", popUpNotEnough)("popUpNoti", popUpNoti);
     fields("txtGem", txtGem)("txtChip", txtChip)("mainCanvas", mainCanvas)("inputField", inputField);
     fields("LoadingPurchase", LoadingPurchase);

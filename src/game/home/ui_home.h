@@ -30,7 +30,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Binds the buttons, sets up the tabs and starts both counters from 0. The scene's manager calls it once.
+    /// Binds the buttons, sets up the tabs and starts both counters from 0. The scene's manager calls it
+    /// once.
     void Init() override;
 
     void ShowPopUpSetting();

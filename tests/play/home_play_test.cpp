@@ -1,0 +1,58 @@
+#include "engine/storage/storage.h"
+#include "game/home/ui_home.h"
+#include "play/battle_play.h"
+
+namespace cog {
+namespace {
+
+using Varn::SaveGame;
+
+/// A returning player at home, with two chests of the highest stage ready.
+class HomePlay : public BattlePlay {
+protected:
+    void ReachHome(int chapter) {
+        DataInGame progress;
+        progress.ChapterCurrent = chapter;
+        progress.listStateRewardLevel.resize(chapter);
+        progress.listStateRewardLevel.back().listIsReward = {1, 1, 0};
+        Storage::Saves().Set("DataInGame", progress);
+        Step();
+        if (Driver::CanPress("Agree")) driver->Press("Agree");
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::CurrentName() == LoadScene::kHome; }, kToBattle));
+        ASSERT_TRUE(driver->WaitUntil([] { return !LoadScene::ins->IsBlocking(); }, 3));
+        Wait(0.5f);
+    }
+
+    static void ExpectStageThreeChestsPaid() {
+        EXPECT_EQ(SaveGame::dataCurrencyGroup.Coin(), 60);
+        EXPECT_EQ(SaveGame::dataCurrencyGroup.Gem(), 13);
+        EXPECT_EQ(SaveGame::dataGearGroup.listNumberPrint, (std::vector<int>{0, 4, 0, 4}));
+        EXPECT_EQ(SaveGame::dataInGame.listStateRewardLevel[2].listIsReward, (std::vector<int>{2, 2, 0}));
+    }
+};
+
+TEST_F(HomePlay, PlayOpensTheBattleOfTheShownStage) {
+    ReachHome(3);
+    EXPECT_TRUE(Driver::Shows("STAGE 3"));
+    driver->Press("Prev");
+    EXPECT_TRUE(Driver::Shows("STAGE 2"));
+    driver->Press("PLAY");
+    ReachBattle();
+    EXPECT_EQ(GamePlayManager::level, 2);
+    EXPECT_EQ(SaveGame::dataInGame.ChapterSelect, 2);
+    EXPECT_EQ(SaveGame::dataInGame.ChapterCurrent, 3);
+}
+
+TEST_F(HomePlay, ChestsOpenedRightBeforePlayArePaidOnceForGood) {
+    ReachHome(3);
+    driver->Press("Chest1");
+    driver->Press("PLAY");
+    ReachBattle();
+    ExpectStageThreeChestsPaid();
+    Restart();
+    Step();
+    ExpectStageThreeChestsPaid();
+}
+
+}  // namespace
+}  // namespace cog
