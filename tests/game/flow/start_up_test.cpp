@@ -122,9 +122,9 @@ TEST_F(SceneSwitchTest, ASwitchBlocksTouchesResetsTheSpeedAndOpensTheScene) {
 }
 
 TEST_F(SceneSwitchTest, AMissingSceneIsReportedAndTheGameStaysWhereItIs) {
-    curtain->LoadSceneRandomType(cog::LoadScene::kHome, 2);
+    curtain->LoadSceneRandomType("NoSuchScene", 2);
     Wait(2.5f);
-    EXPECT_EQ(LogCount("\"homeGame\" is not part of this build"), 1);
+    EXPECT_EQ(LogCount("\"NoSuchScene\" is not part of this build"), 1);
     EXPECT_TRUE(Scenes::FindNode("Here"));
     EXPECT_FALSE(curtain->IsBlocking());
 }
