@@ -7,6 +7,8 @@
 #include "game/combat/input_event_spawn_item.h"
 #include "game/flow/battle/battle_pool.h"
 #include "game/flow/game_play_manager.h"
+#include "game/flow/screens/tutorial.h"
+#include "game/flow/screens/ui_game_play.h"
 #include "game/flow/shop/shop_item_data.h"
 #include "services/ads_controller.h"
 
@@ -45,12 +47,27 @@ void ShowMergeMax(Vec3 position) {
 }
 
 Vec3 TrashAnchor() {
-    const Ref<Node> anchor = Scenes::FindNode(kStripTrashAnchor);
+    const Ref<UIGamePlay> screen = UIGamePlay::ins;
+    const Ref<Node> anchor =
+        screen && screen->posTrash ? screen->posTrash : Scenes::FindNode(kStripTrashAnchor);
     return anchor ? anchor->Position() : Vec3{};
 }
-void ShowPopUpAdsItem(Callback<> /*succ*/, Callback<> fail) { fail(); }
-void ShowPopNotEnough(int, Callback<>, Callback<> actionBack, int) { actionBack(); }
-void ShowTop(bool) {}
+
+// Without a battle screen nobody can answer a popup, so it counts as declined.
+void ShowPopUpAdsItem(Callback<> succ, Callback<> fail) {
+    if (!UIGamePlay::ins) return fail();
+    UIGamePlay::ins->ShowPopUpAdsItem(std::move(succ), std::move(fail));
+}
+
+void ShowPopNotEnough(int type, Callback<> actionBuy, Callback<> actionBack, int coin) {
+    if (!UIGamePlay::ins) return actionBack();
+    UIGamePlay::ins->ShowPopNotEnough(type, std::move(actionBuy), std::move(actionBack),
+                                      static_cast<float>(coin));
+}
+
+void ShowTop(bool show) {
+    if (UIGamePlay::ins) UIGamePlay::ins->ShowTop(show);
+}
 
 bool IsRewardedVideoAvailable(std::string_view placement) {
     return AdsController::instance && AdsController::instance->IsRewardedVideoAvailable(placement);
@@ -61,11 +78,25 @@ void ShowRewardedVideo(Callback<bool> done, std::string_view placement) {
     AdsController::instance->ShowRewardedVideo(std::move(done), nullptr, placement);
 }
 
-void ShowTutText(std::string_view) {}
-void HideTutText() {}
-void HandClick(Vec3) {}
-void HandDrag(Vec3, Vec3) {}
-void HideHand() {}
+void ShowTutText(std::string_view text) {
+    if (TutGameplay::ins) TutGameplay::ins->ShowTutText(text, 0);
+}
+
+void HideTutText() {
+    if (TutGameplay::ins) TutGameplay::ins->HideTutText();
+}
+
+void HandClick(Vec3 position) {
+    if (TutGameplay::ins) TutGameplay::ins->HandClick(position);
+}
+
+void HandDrag(Vec3 from, Vec3 to) {
+    if (TutGameplay::ins) TutGameplay::ins->HandDrag(from, to);
+}
+
+void HideHand() {
+    if (TutGameplay::ins) TutGameplay::ins->HideHand();
+}
 
 void ShowHintLine(Node* line, Vec3 from, Vec3 to) {
     if (!line) return;

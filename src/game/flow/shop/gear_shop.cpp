@@ -543,7 +543,11 @@ void GearShop::DelayShow() {
     }
     const bool refresh = step == REFRESH;
     const Ref<JustButton> lit = refresh ? btnRefresh : btnBattle;
-    if (mainCanvas) mainCanvas->SetOverlay(true);
+    // Over the board and under the battle screen, whose tutorial hand and text must read above the dimmer.
+    if (mainCanvas) {
+        mainCanvas->SetOverlay(false);
+        mainCanvas->SetSortingLayer(SortingLayer::Ui);
+    }
     if (imgGray) imgGray->SetActive(true);
     Show(refresh ? btnBattle.Get() : nullptr, false);
     if (!lit) return;
