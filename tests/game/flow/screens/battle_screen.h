@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/battle_stats.h"
+#include "game/data/save_game.h"
 #include "game/flow/screens/ui_game_play.h"
 #include "sdk/sdk.h"
 #include "support/profile_test.h"
@@ -25,6 +26,8 @@ protected:
     void StartServices() {
         Sdk::UseStandIns();
         Storage::Prefs().Set("showGDPR", 1);
+        // Past the first battle, whose board tutorial would drive the hand and the text box itself.
+        Varn::SaveGame::dataInGame.tut = 2;
         LoadSceneText(R"([{"name": "FramePump", "CoreGame": {}}, {"template": "services/services"}])");
     }
 
