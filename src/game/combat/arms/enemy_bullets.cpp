@@ -230,8 +230,12 @@ void VfxLighting::Describe(Fields& fields) { fields("spr", spr); }
 
 void VfxLighting::Init(Ref<Node> from, Ref<Node> to, const StatWeapon& row) {
     if (!from || !to) return;
-    const Vec2 start = from->Position();
-    const Vec2 end = to->Position();
+    // A unit is struck in the body, not at its feet.
+    const auto endOf = [](const Node& end) {
+        return Vec2(end.Position()) + (end.GetComponent<IEnemy>() ? Vec2(Shots::kAimLift) : Vec2{});
+    };
+    const Vec2 start = endOf(*from);
+    const Vec2 end = endOf(*to);
     node().SetPosition(Vec3(start, 0));
     Shots::TurnUpTo(node(), Shots::Heading(start, end));
     if (spr) spr->size = {Distance(start, end), kWidth};

@@ -162,6 +162,38 @@ TEST_F(ShotsTest, AnEnemyShotWithAnAreaHurtsEveryUnitOfTheOtherSideAroundItsHit)
     EXPECT_EQ(farAlly->hp, 100);
 }
 
+TEST_F(ShotsTest, ALightningChainHurtsEachLinkedUnitAndLinksToNothingElse) {
+    const Ref<Node> start = Node::Create("Start");
+    const Ref<IEnemy> first = Enemy(1);
+    const Ref<IEnemy> second = Enemy(3);
+    LayLightningChain(*start, {first, nullptr, second}, Row(6));
+    EXPECT_EQ(first->hp, 94);
+    EXPECT_EQ(second->hp, 94);
+    const Ref<Node> link = Varn::Pool::ins->GetVfxLighting();
+    link->GetComponent<VfxLighting>()->Init(start, Node::Create("Nothing"), Row(6));
+    link->SetActive(true);
+    Wait(1);
+    EXPECT_FALSE(link->IsActive()) << "a link hides itself";
+    EXPECT_EQ(first->hp, 94);
+}
+
+TEST_F(ShotsTest, ASplashingShotLeavesItsSplashWhereItEnds) {
+    const Ref<IEnemy> ally = Ally(0);
+    const Ref<Node> shot = Varn::Pool::ins->GetBuleltEnemy(6);
+    shot->SetPosition(Vec2{3, kLaneY + 0.5f});
+    shot->SetActive(true);
+    shot->GetComponent<BulletEnemy>()->Init(&ally->node(), Faction::kEnemy, 4, nullptr, 0);
+    Wait(0.5f);
+    EXPECT_EQ(ally->hp, 96) << "a shot whose shooter is gone hurts by what it carried";
+    const Ref<Node> splash = Varn::Pool::ins->listBulletEnemy[BulletEnemy21::kSplash];
+    bool shown = false;
+    for (const auto& pool : Varn::Pool::ins->listPool) {
+        if (pool->poolTemplate != splash) continue;
+        for (const Ref<Node>& copy : pool->listPoolObject) shown = shown || copy->IsActive();
+    }
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(ShotsTest, NothingMovesOrAgesWhileTheBattleIsPaused) {
     const Ref<IEnemy> target = Enemy(3);
     const Ref<IBullet> straight = FireItem(1, {-3, kLaneY + 0.3f}, &target->node(), Row(10));
