@@ -29,7 +29,8 @@ struct Grants {
 };
 
 struct Purchasing {
-    bool initialized = false;
+    /// The store that reported itself started; another one installed since has not.
+    const StoreSdk* initialized = nullptr;
     PurchaserManager::GrantSink sink;
     /// Paid products that could not be granted yet.
     std::vector<std::string> waiting;
@@ -78,7 +79,7 @@ void PurchaserManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-bool PurchaserManager::IsInitialized() { return State_().initialized; }
+bool PurchaserManager::IsInitialized() { return State_().initialized == &Sdk::Store(); }
 
 void PurchaserManager::InitializePurchasing() {
     if (IsInitialized()) return;
@@ -90,7 +91,7 @@ void PurchaserManager::InitializePurchasing() {
     StoreSdk::Listener listener;
     listener.initialized = {Owner::Process(), [] {
                                 Log::Info("OnInitialized: PASS");
-                                State_().initialized = true;
+                                State_().initialized = &Sdk::Store();
                             }};
     listener.initializeFailed = {Owner::Process(), [](const std::string& reason) {
                                      Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
