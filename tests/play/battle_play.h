@@ -1,9 +1,13 @@
-/// The whole game from its start scene, played by touch through the playtest driver.
+/// The whole game from its start scene, played by touch through the playtest driver and its commands.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/storage.h"
 #include "game/data/save_game.h"
 #include "game/flow/game_play_manager.h"
 #include "game/flow/load_scene.h"
+#include "playtest/playtest.h"
 #include "support/engine_test.h"
 
 namespace cog {
@@ -13,17 +17,43 @@ protected:
     /// The splash hands over within this, whatever the ads do.
     static constexpr float kToBattle = 14;
 
-    BattlePlay() {
+    /// `progress` is what the profile's "DataInGame" holds before the game starts; empty for a new player.
+    explicit BattlePlay(std::string_view progress = {}) {
         options.scene = "Start";
         Restart();
+        if (!progress.empty()) Storage::Saves().SetText("DataInGame", std::string(progress));
+        play = std::make_unique<Playtest>(*driver);
     }
 
-    /// Plays on until the first battle is set up and its board is built.
+    /// Plays on until the first battle is set up, its board is built and the curtain is open, agreeing to
+    /// the first run's question about ads on the way.
     void ReachBattle() {
         ASSERT_TRUE(driver->WaitUntil([] { return Scenes::CurrentName() == LoadScene::kBattle; }, kToBattle));
         ASSERT_TRUE(driver->WaitUntil([] { return GamePlayManager::initComplete; }, 3));
         ASSERT_TRUE(driver->WaitUntil([] { return !LoadScene::ins->IsBlocking(); }, 3));
+        if (Driver::CanPress("Agree")) driver->Press("Agree");
+        Wait(1);
     }
+
+    /// Runs a playtest command and answers its reply; a refusal fails the test.
+    Json Run(std::string_view line) {
+        Json answer = play->Run(line);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << JsonText(answer);
+        return answer;
+    }
+
+    Json Battle() { return Run("battle"); }
+
+    /// Where a control is on the screen; it must be there.
+    static Vec2 Centre(std::string_view pathEnd) {
+        for (const ScreenItem& control : Driver::Controls()) {
+            if (control.path.ends_with(pathEnd)) return control.rect.Center();
+        }
+        ADD_FAILURE() << "no control " << pathEnd;
+        return {};
+    }
+
+    std::unique_ptr<Playtest> play;
 };
 
 }  // namespace cog

@@ -41,6 +41,13 @@ Routine LoadScene::Intro() {
 }
 
 void LoadScene::LoadSceneRandomType(const std::string& nameScene, int indexTab) {
+    // Resetting the framework for a scene that cannot open would leave the current one without its events
+    // and timers, so a missing scene changes nothing.
+    if (!nameScene.empty() && !Scenes::Exists(nameScene)) {
+        Log::Warning("The scene \"{}\" is not part of this build; staying in \"{}\"", nameScene,
+                     Scenes::CurrentName());
+        return;
+    }
     Tween::KillAll();
     // The blocker goes up in this very call, so a second press cannot start a second switch.
     StartRoutine(Switch(nameScene));
@@ -54,20 +61,11 @@ Routine LoadScene::Switch(std::string nameScene) {
     ManagerGame::Clear();
     // A battle left during a wave, or lost, must not carry its bonus into the next one.
     StatGame::TIME_SCALE_BONUS = 1;
-    if (!nameScene.empty()) OpenScene(nameScene);
+    if (!nameScene.empty()) Scenes::Load(nameScene);
     co_await Seconds{kTransition};
     imgBlock->SetActive(false);
     Curtain("incloud");
     co_await Seconds{kTransition};
-}
-
-void LoadScene::OpenScene(const std::string& name) {
-    if (!Scenes::Exists(name)) {
-        Log::Warning("The scene \"{}\" is not part of this build; staying in \"{}\"", name,
-                     Scenes::CurrentName());
-        return;
-    }
-    Scenes::Load(name);
 }
 
 void KeepAcrossScenes::OnCreate() { node().KeepAcrossScenes(); }

@@ -24,7 +24,8 @@ public:
     void Describe(Fields& fields) override;
 
     /// Cancels every running tween, remembers the tab, and changes scene behind the curtain. The curtain
-    /// blocks input from this call until it opens again.
+    /// blocks input from this call until it opens again. A scene that this build lacks is logged, and the
+    /// game stays where it is.
     void LoadSceneRandomType(const std::string& nameScene, int indexTab);
     /// Closes the curtain and blocks input.
     void LoadOutro();
@@ -42,8 +43,6 @@ private:
     Routine Intro();
     Routine Switch(std::string nameScene);
     void Curtain(std::string_view state);
-    /// A scene that this build lacks is logged, and the current one stays.
-    static void OpenScene(const std::string& name);
 };
 
 /// Moves its node to the top level, where scene loads leave it: the start object and the curtain live for

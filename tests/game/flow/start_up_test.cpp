@@ -122,8 +122,12 @@ TEST_F(SceneSwitchTest, ASwitchBlocksTouchesResetsTheSpeedAndOpensTheScene) {
 }
 
 TEST_F(SceneSwitchTest, AMissingSceneIsReportedAndTheGameStaysWhereItIs) {
-    curtain->LoadSceneRandomType("NoSuchScene", 2);
+    ManagerGame::SetTimeScale(2);
+    curtain->LoadSceneRandomType("NoSuchScene", 4);
+    EXPECT_FALSE(curtain->IsBlocking());
     Wait(2.5f);
+    EXPECT_EQ(ManagerGame::TIME_SCALE(), 2);
+    EXPECT_EQ(cog::LoadScene::indexTabHome, 2);
     EXPECT_EQ(LogCount("\"NoSuchScene\" is not part of this build"), 1);
     EXPECT_TRUE(Scenes::FindNode("Here"));
     EXPECT_FALSE(curtain->IsBlocking());
