@@ -2,9 +2,11 @@
 /// registry, and bare units placed by hand.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/manager_game.h"
+#include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "game/combat/arms/player.h"
 #include "game/combat/arms/weapon.h"
@@ -28,33 +30,20 @@ protected:
         Varn::Pool::ins->Init();
     }
 
-    /// The pool lists as the battle scene has them: by template number.
+    /// The battle pool's lists of shots and their effects, as the shipped pool holds them.
     static std::string Scene() {
-        const std::string items = R"("@arms/shot_dart", "@arms/shot_cherry_bomb", "@arms/shot_firework",
-            "@arms/shot_spark_coil", "@arms/shot_snowball", "@arms/shot_ink_pot", "@arms/shot_marble",
-            "@arms/shot_oil_drop", "@arms/shot_wind_key")";
-        const auto filler = [](int count) {
-            std::string list;
-            for (int i = 0; i < count; ++i) list += R"(, "@arms/shot_dart")";
-            return list;
-        };
-        const std::string guns = R"("@arms/shot_cork", "@arms/shot_rivet", "@arms/shot_pea",
-            "@arms/shot_pellet", "@arms/shot_spark_bolt", "@arms/shot_comet")";
+        const Json shipped = Assets::ReadJson("templates/battle/pool.json").at("Pool");
+        Json pool = Json::object();
+        for (const char* key : {"listBullet", "listGearSpawnItemTemplate", "listBulletEnemy", "weapon", "AOE",
+                                "aimPoint", "fakeTarget", "lighitngVfxTemplate", "vfxHit", "thunderVfxTemplate"}) {
+            if (shipped.contains(key)) pool[key] = shipped.at(key);
+        }
         return R"([{"name": "Camera", "Camera": {}}, {"name": "FramePump", "CoreGame": {}},
             {"name": "EnemyManager", "EnemyManager": {}},
             {"name": "HeroManager", "PlayerManager": {"playerTemplate": "@arms/hero"}},
             {"name": "ItemAttacks", "GearSpawnItemManager": {}},
-            {"name": "Pool", "Pool": {"listBullet": [)" +
-               items + filler(23) + ", " + guns + R"(],
-                "listGearSpawnItemTemplate": [)" +
-               items + filler(26) + R"(, "@arms/shot_pellet")" + filler(2) + R"(],
-                "listBulletEnemy": ["@arms/enemy_shot_pebble", "@arms/enemy_shot_acorn", "@arms/enemy_shot_arrow",
-                    "@arms/enemy_shot_ice_shard", "@arms/enemy_shot_cannonball", "@arms/enemy_shot_cork",
-                    "@arms/enemy_shot_fireball", "@arms/enemy_shot_bone", "@arms/enemy_shot_poison",
-                    "@arms/enemy_splash", "@arms/enemy_slam"],
-                "weapon": "@arms/weapon", "AOE": "@arms/blast", "aimPoint": "@arms/aim_point",
-                "fakeTarget": "@arms/fake_target", "lighitngVfxTemplate": "@arms/lightning_link"}}
-        ])";
+            {"name": "Pool", "Pool": )" +
+               JsonText(pool) + "}]";
     }
 
     /// A unit that stands still, with a collider over its feet and a little above.
