@@ -34,8 +34,9 @@ protected:
     static std::string Scene() {
         const Json shipped = Assets::ReadJson("templates/battle/pool.json").at("Pool");
         Json pool = Json::object();
-        for (const char* key : {"listBullet", "listGearSpawnItemTemplate", "listBulletEnemy", "weapon", "AOE",
-                                "aimPoint", "fakeTarget", "lighitngVfxTemplate", "vfxHit", "thunderVfxTemplate"}) {
+        for (const char* key :
+             {"listBullet", "listGearSpawnItemTemplate", "listBulletEnemy", "weapon", "AOE", "aimPoint",
+              "fakeTarget", "lighitngVfxTemplate", "vfxHit", "thunderVfxTemplate"}) {
             if (shipped.contains(key)) pool[key] = shipped.at(key);
         }
         return R"([{"name": "Camera", "Camera": {}}, {"name": "FramePump", "CoreGame": {}},

@@ -69,6 +69,21 @@ TEST_F(HeroTest, AHeroWithoutAGunFiresTheDefaultRowAndARevivedHeroFiresTwoWeapon
     EXPECT_TRUE(hero->Weapons().back()->IsShooting());
 }
 
+TEST_F(HeroTest, ItemBuffsHealTheHeroByAShareAndArmourItUpToTheCap) {
+    const Ref<Varn::Player> hero = Hero();
+    const float full = StatPlayer::GetBaseHp();
+    StatPlayer::SetHpCurrent(full / 2);
+    StatWeapon row;
+    row.Special_Attack = {StatWeapon::kHeal, StatWeapon::kArmour};
+    row.eValue = {"0,25", "70"};
+    hero->OnBuff(row);
+    hero->OnBuff(row);
+    EXPECT_FLOAT_EQ(StatPlayer::HpCurrent(), full);
+    EXPECT_FLOAT_EQ(StatPlayer::Ammor, Varn::Player::kArmourCap);
+    hero->RestAmmor();
+    EXPECT_EQ(StatPlayer::Ammor, 0);
+}
+
 TEST_F(HeroTest, ExperienceLevelsTheHeroUpAsOftenAsItPaysFor) {
     Hero();
     PlayerManager::AddExp(29);

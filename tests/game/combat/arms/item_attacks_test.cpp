@@ -2,6 +2,7 @@
 
 #include "arms_fixture.h"
 #include "core/manager_event.h"
+#include "game/combat/arms/item_attacks.h"
 #include "game/combat/input_event_spawn_item.h"
 
 namespace cog {
@@ -64,6 +65,22 @@ TEST_F(ItemAttacksTest, TwoBurstsStartedTogetherBothFireInFull) {
     GearTurns(1, 3);
     Wait(2);
     EXPECT_FLOAT_EQ(1000 - enemy->hp, 4 * row.GetDamage());
+}
+
+TEST_F(ItemAttacksTest, ABurstOfNoExtraShotsFiresOneShotAtOnce) {
+    const Ref<IEnemy> enemy = Enemy(2, 1000);
+    StatWeapon row = ItemRow(1, 3);
+    row.eValue = {"0"};
+    Scenes::FindFirst<GearSpawnItemManager>()->Shoot(enemy, row, kGear);
+    const Ref<Node> dart = Varn::Pool::ins->listGearSpawnItemTemplate.front();
+    int flying = 0;
+    for (const auto& pool : Varn::Pool::ins->listPool) {
+        if (pool->poolTemplate != dart) continue;
+        for (const Ref<Node>& copy : pool->listPoolObject) flying += copy->IsActive() ? 1 : 0;
+    }
+    EXPECT_EQ(flying, 1);
+    Wait(2);
+    EXPECT_FLOAT_EQ(1000 - enemy->hp, row.GetDamage());
 }
 
 TEST_F(ItemAttacksTest, AnItemOrLevelThatTheTableLacksIsPassedOver) {
