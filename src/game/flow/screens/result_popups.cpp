@@ -108,6 +108,10 @@ void PopUpComplete::NoThank() {
     ReturnSceneHome();
 }
 
+Routine PopUpComplete::IncreaseValueOverTime(float a, float b, Ref<Text> label) {
+    co_await CountText(a, b, std::move(label), kPercentSeconds, "%");
+}
+
 void PopUpComplete::ReturnSceneHome() { SwitchScene(LoadScene::kHome, kMainStageTab); }
 
 // Defeat.

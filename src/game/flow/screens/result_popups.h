@@ -14,6 +14,7 @@ class PopUpComplete final : public PanelController {
 public:
     static constexpr float kFirstReward = 0.3f;
     static constexpr float kRewardStep = 0.2f;
+    static constexpr float kPercentSeconds = 2;
 
     void Describe(Fields& fields) override;
 
@@ -21,6 +22,8 @@ public:
     void ShowReward();
     void X2Chip();
     void ReturnSceneHome();
+    /// Counts a percentage up over `kPercentSeconds`.
+    Routine IncreaseValueOverTime(float a, float b, Ref<Text> label);
     /// The battle's time as "mm:ss"; hours are dropped.
     static std::string TimeText(float seconds);
 

@@ -125,13 +125,17 @@ void UIGamePlay::UpdateWave(int e) {
     txtWave->SetText(isFinal ? std::string("FINAL") : fmt::format("{}/{}", e, GamePlayManager::waveTotal));
 }
 
-Routine UIGamePlay::IncreaseValueOverTime(float a, float b, Ref<Text> txt) {
-    for (float timer = 0; timer < kCountSeconds; timer += Time::Delta()) {
-        const float share = std::clamp(timer / kCountSeconds, 0.f, 1.f);
-        txt->SetText(static_cast<int>(a + share * (b - a)));
+Routine CountText(float a, float b, Ref<Text> txt, float seconds, std::string suffix) {
+    for (float timer = 0; timer < seconds; timer += Time::Delta()) {
+        const float share = std::clamp(timer / seconds, 0.f, 1.f);
+        txt->SetText(std::to_string(static_cast<int>(a + share * (b - a))) + suffix);
         co_await NextFrame{};
     }
-    txt->SetText(NumberText(b));
+    txt->SetText(NumberText(b) + suffix);
+}
+
+Routine UIGamePlay::IncreaseValueOverTime(float a, float b, Ref<Text> txt) {
+    co_await CountText(a, b, std::move(txt), kCountSeconds);
 }
 
 void UIGamePlay::UpdateExp(float e, int level) {

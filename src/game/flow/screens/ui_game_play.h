@@ -29,6 +29,10 @@ class Text;
 class TextInput;
 struct StatWeapon;
 
+/// Counts a label from a to b in whole numbers over `seconds` of engine time, each text followed by `suffix`,
+/// and ends on b itself. It runs at every game speed, paused included.
+Routine CountText(float a, float b, Ref<Text> txt, float seconds, std::string suffix = {});
+
 class UIGamePlay final : public PanelController {
 public:
     /// How long a counter takes to count to a new value.

@@ -5,6 +5,7 @@
 #include "battle_screen.h"
 #include "engine/platform/bitmap.h"
 #include "engine/render/renderer.h"
+#include "game/flow/battle/environment_manager.h"
 #include "game/flow/game_play_manager.h"
 #include "game/flow/screens/boss_bar.h"
 #include "game/flow/screens/level_up.h"
@@ -62,7 +63,7 @@ const std::vector<Look>& Looks() {
              s.popUpUIHpBoss->UpdateHp(70, 100);
              s.ShowPopUpWarningBoss();
          }},
-        {"base_hint", "UIGamePlay/BaseHint", [](UIGamePlay& s) { s.bgTut->SetActive(true); }},
+        {"base_hint", "UIGamePlay/BaseHint", [](UIGamePlay&) { EnvironmentManager::Instance->SHowTutHp(); }},
         {"ad_break", "UIGamePlay/AdBreak", [](UIGamePlay& s) { s.ShowNotiAdsIn(5, {}); }},
         {"tutorial", "UIGamePlay/Tutorial",
          [](UIGamePlay&) {
