@@ -16,10 +16,13 @@
 #include "game/flow/load_scene.h"
 #include "game/flow/screens/not_enough.h"
 #include "game/flow/screens/stat_sheet.h"
+#include "game/home/panel_character.h"
 #include "game/home/panel_home_manager.h"
 #include "game/home/panel_makeup.h"
+#include "game/home/panel_skill.h"
 #include "game/home/pool_home.h"
 #include "game/home/popup_setting.h"
+#include "game/home/popup_upgrade_hero.h"
 #include "utilities/common/component_extension.h"
 #include "utilities/common/dev_setting.h"
 #include "utilities/ui/just_button.h"
@@ -54,7 +57,8 @@ void UIHome::Describe(Fields& fields) {
     fields("animatorBtnStat", animatorBtnStat)("iconChip", iconChip)("iconGem", iconGem);
     fields("popUpSetting", popUpSetting)("popUpStatGame", popUpStatGame)("panelHomeManager",
                                                                          panelHomeManager);
-    fields("popUpNotEnough", popUpNotEnough)("popUpNoti", popUpNoti);
+    fields("popUpNotEnough", popUpNotEnough)("popUpNoti", popUpNoti)("popupUpgradeHero", popupUpgradeHero);
+    fields("panelSkill", panelSkill)("panelCharacter", panelCharacter)("panelMakeup", panelMakeup);
     fields("txtGem", txtGem)("txtChip", txtChip)("mainCanvas", mainCanvas)("inputField", inputField);
     fields("LoadingPurchase", LoadingPurchase);
     fields.State("gemCurernt", gemCurernt).State("chipCurrent", chipCurrent);
@@ -94,6 +98,10 @@ void UIHome::ShowPopUpStat() { PushPanelToTop(popUpStatGame)->ShowInit(); }
 
 void UIHome::ShowPopUpNotEnough(int type, Callback<> action, float coin) {
     PushPanelToTop(popUpNotEnough)->ShowInit(type, std::move(action), {}, coin);
+}
+
+void UIHome::ShowPopUpUpgradeHero(const StatCharacter& row) {
+    PushPanelToTop(popupUpgradeHero)->ShowInit(row);
 }
 
 void UIHome::ShowPopUpNoti(const std::string& text) { PushPanelToTop(popUpNoti)->ShowInit(text); }
@@ -172,11 +180,13 @@ void UIHome::SpawnIconReward(int type, Vec3 from, Callback<> action) {
             arrival();
             continue;
         }
-        Fly(icon, from, target, animator, std::move(arrival));
+        Fly(
+            icon, from, [target] { return target; }, animator, std::move(arrival));
     }
 }
 
-void UIHome::Fly(const Ref<Node>& icon, Vec3 from, Vec3 target, Ref<Animator> animator, Callback<> arrival) {
+void UIHome::Fly(const Ref<Node>& icon, Vec3 from, std::function<Vec3()> target, Ref<Animator> animator,
+                 Callback<> arrival) {
     icon->SetPosition(from);
     icon->SetActive(true);
     const float dx = Random::Range(-kScatter, kScatter);
@@ -195,7 +205,7 @@ void UIHome::Fly(const Ref<Node>& icon, Vec3 from, Vec3 target, Ref<Animator> an
         const float wait = Draw(kWaitSeconds);
         Tween::Value(*icon, 0, 1, flight,
                      [icon, scatter, target](float value) {
-                         icon->SetPosition(scatter + (target - scatter) * std::clamp(value, 0.f, 1.f));
+                         icon->SetPosition(scatter + (target() - scatter) * std::clamp(value, 0.f, 1.f));
                      })
             .SetDelay(wait)
             .OnComplete({icon, land});

@@ -3,6 +3,7 @@
 /// reward icons to their counters, and starts a battle.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,11 +14,16 @@ namespace cog {
 
 class Animator;
 class JustButton;
+class PanelCharacter;
 class PanelHomeManager;
+class PanelMakeup;
+class PanelSkill;
 class PopUpNotEnough;
 class PopUpNoti;
 class PopUpSetting;
 class PopUpStatGame;
+class PopupUpgradeHero;
+struct StatCharacter;
 class Text;
 class TextInput;
 
@@ -39,6 +45,7 @@ public:
     /// `coin` is the whole price of what is bought; `action` runs once the gems are paid.
     void ShowPopUpNotEnough(int type, Callback<> action, float coin);
     void ShowPopUpNoti(const std::string& text);
+    void ShowPopUpUpgradeHero(const StatCharacter& row);
     /// A short toast over the screen; several may show at once.
     void ShowNoti(const std::string& text);
 
@@ -46,6 +53,10 @@ public:
     /// the first icon launched lands. Another type flies nothing and never runs it.
     void SpawnIconReward(int type, Vec3 from, Callback<> action);
     static bool IsIconReward(int type);
+    /// Moves a shown icon to a point near `from`, waits, and flies it to where `target` says at each step;
+    /// on landing it hides the icon, plays "on" on `animator` and runs `arrival`, with the sound `Star`.
+    static void Fly(const Ref<Node>& icon, Vec3 from, std::function<Vec3()> target, Ref<Animator> animator,
+                    Callback<> arrival);
 
     void UpdateGem(float value);
     void UpdateChip(float value);
@@ -71,10 +82,14 @@ public:
     Ref<PanelHomeManager> panelHomeManager;
     Ref<PopUpNotEnough> popUpNotEnough;
     Ref<PopUpNoti> popUpNoti;
+    Ref<PopupUpgradeHero> popupUpgradeHero;
     Ref<Text> txtGem;
     Ref<Text> txtChip;
     float gemCurernt = 0;
     float chipCurrent = 0;
+    Ref<PanelSkill> panelSkill;
+    Ref<PanelCharacter> panelCharacter;
+    Ref<PanelMakeup> panelMakeup;
     Ref<Node> mainCanvas;
     /// Shown only with the developer's cheats on.
     Ref<TextInput> inputField;
@@ -89,7 +104,6 @@ private:
     /// Where the icons of a reward fly, and what bumps when they land.
     Vec3 TargetOf(int type, Ref<Animator>& animator) const;
     Ref<Node> IconOf(int type) const;
-    void Fly(const Ref<Node>& icon, Vec3 from, Vec3 target, Ref<Animator> animator, Callback<> arrival);
 };
 
 /// A message that closes itself after two seconds.
