@@ -32,6 +32,19 @@ protected:
         Open();
     }
 
+    void CheckEveryPopup(Vec2 size);
+
+    /// Each popup by its own way out, so that what it borrowed goes back.
+    void CloseEverything() {
+        for (int i = 0; i < 10 && screen->StackCount() > 0; ++i) screen->TopPanel()->Back();
+        for (const char* overlay :
+             {"BaseHint", "AdBreak", "Tutorial/TutText", "Tutorial/Hand", "Tutorial/HandDrag"}) {
+            Scenes::FindNode(std::string("UIGamePlay/") + overlay)->SetActive(false);
+        }
+        if (const Ref<Node> banner = Scenes::FindNode("UIGamePlay/BossBanner")) banner->Destroy();
+        Wait(0.3f);
+    }
+
     static bool Overlap(const ScreenItem& a, const ScreenItem& b) {
         return !a.rect.Intersection(b.rect).IsEmpty();
     }
@@ -76,34 +89,39 @@ const std::vector<Look>& Looks() {
 }
 
 // Pictures are left beside the test for a person to look at.
-TEST_F(PopupLookTest, EveryPopupFitsEveryShapeOfScreen) {
-    for (const Vec2& size : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1440, 1920}}) {
-        const Rect shown{{}, size};
-        for (const Look& look : Looks()) {
-            const std::string name = fmt::format("battle-{}-{}x{}", look.name, size.x, size.y);
-            Reopen(size);
-            look.open(*screen);
-            Wait(0.9f);
-            WritePng(OffscreenRenderer().Capture(), name + ".png");
+void PopupLookTest::CheckEveryPopup(Vec2 size) {
+    const Rect shown{{}, size};
+    Reopen(size);
+    // One renderer keeps its atlas from picture to picture.
+    OffscreenRenderer renderer;
+    for (const Look& look : Looks()) {
+        const std::string name = fmt::format("battle-{}-{}x{}", look.name, size.x, size.y);
+        CloseEverything();
+        look.open(*screen);
+        Wait(0.9f);
+        WritePng(renderer.Capture(), name + ".png");
 
-            std::vector<ScreenItem> texts = Driver::Texts();
-            std::erase_if(texts, [&](const ScreenItem& text) { return !text.path.starts_with(look.root); });
-            EXPECT_FALSE(texts.empty()) << name;
-            for (const ScreenItem& text : texts) {
-                EXPECT_FALSE(text.overflows) << name << ": " << text.path;
-                EXPECT_EQ(text.rect.Intersection(shown), text.rect) << name << ": " << text.path;
-                for (const ScreenItem& other : texts) {
-                    if (&other <= &text) continue;
-                    EXPECT_FALSE(Overlap(text, other)) << name << ": " << text.path << " and " << other.path;
-                }
+        std::vector<ScreenItem> texts = Driver::Texts();
+        std::erase_if(texts, [&](const ScreenItem& text) { return !text.path.starts_with(look.root); });
+        EXPECT_FALSE(texts.empty()) << name;
+        for (const ScreenItem& text : texts) {
+            EXPECT_FALSE(text.overflows) << name << ": " << text.path;
+            EXPECT_EQ(text.rect.Intersection(shown), text.rect) << name << ": " << text.path;
+            for (const ScreenItem& other : texts) {
+                if (&other <= &text) continue;
+                EXPECT_FALSE(Overlap(text, other)) << name << ": " << text.path << " and " << other.path;
             }
-            for (const ScreenItem& control : Driver::Controls()) {
-                EXPECT_GE(std::min(control.rect.Size().x, control.rect.Size().y), 96)
-                    << name << ": " << control.path;
-            }
+        }
+        for (const ScreenItem& control : Driver::Controls()) {
+            EXPECT_GE(std::min(control.rect.Size().x, control.rect.Size().y), 96)
+                << name << ": " << control.path;
         }
     }
 }
+
+TEST_F(PopupLookTest, EveryPopupFitsTheNarrowestScreen) { CheckEveryPopup({1080, 1920}); }
+TEST_F(PopupLookTest, EveryPopupFitsATallScreen) { CheckEveryPopup({1080, 2400}); }
+TEST_F(PopupLookTest, EveryPopupFitsAWideScreen) { CheckEveryPopup({1440, 1920}); }
 
 }  // namespace
 }  // namespace cog
