@@ -22,6 +22,12 @@ void CameraController::OnCreate() {
     if (!camera) camera = GetComponent<Camera>();
 }
 
+// The scene's main camera when none is named; it may be enabled after this component.
+bool CameraController::HasCamera() {
+    if (!camera) camera = Camera::Main();
+    return static_cast<bool>(camera);
+}
+
 void CameraController::OnStart() {
     if (listWeather.empty()) return;
     for (const Ref<Node>& weather : listWeather) weather->SetActive(false);
@@ -29,6 +35,7 @@ void CameraController::OnStart() {
 }
 
 void CameraController::ZoomIn(Vec3 target) {
+    if (!HasCamera()) return;
     if (!isZoom) {
         posInit = camera->node().Position() - Shaking();
         sizeInit = camera->size;
@@ -58,7 +65,7 @@ void CameraController::Ease(Vec3 toward, float size, float factor) {
 }
 
 void CameraController::LateUpdate() {
-    if (!camera) return;
+    if (!HasCamera()) return;
     const float factor = Clamp01(kZoomRate * Ez::TimeMod());
     if (isZoom) Ease(posZoom, kZoomSize, factor);
     // The way back ends where the zoom began, so the board is never left cropped.

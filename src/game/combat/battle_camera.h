@@ -50,6 +50,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void LateUpdate() override;
+    bool HasCamera();
     void Ease(Vec3 toward, float size, float factor);
     Vec3 Shaking() const;
 };

@@ -1,27 +1,66 @@
 #include "game/combat/pool_manager.h"
 
+#include <bit>
+
 #include <fmt/core.h>
 
 namespace cog {
 
+/// Rides on each copy of a pool and reports when the copy comes into use or is given back.
+class PooledCopy final : public Component {
+public:
+    Ref<PoolManager> owner;
+    std::size_t poolIndex = 0;
+    std::size_t copyIndex = 0;
+
+private:
+    void OnEnable() override { Report(false); }
+    void OnDisable() override { Report(true); }
+    void Report(bool isHidden) const {
+        if (owner) owner->MarkHidden(poolIndex, copyIndex, isHidden);
+    }
+};
+
 COG_COMPONENT(PoolManager);
+COG_COMPONENT(PooledCopy);
+
+namespace {
+constexpr std::size_t kBits = 64;
+}  // namespace
 
 void PoolManager::OnCreate() { ins = this; }
 
-Ref<Node> PoolManager::MakeCopy(const Pell::Pool& pool) {
+Ref<Node> PoolManager::MakeCopy(std::size_t poolIndex) {
+    Pell::Pool& pool = *listPool[poolIndex];
     const Ref<Node> copy = Instantiate(pool.poolTemplate, pool.parentSpawn.Get());
     copy->SetActive(false);
+    const Ref<PooledCopy> tracker = copy->AddComponent<PooledCopy>();
+    tracker->owner = this;
+    tracker->poolIndex = poolIndex;
+    tracker->copyIndex = pool.listPoolObject.size();
+    pool.listPoolObject.push_back(copy);
+    MarkHidden(poolIndex, tracker->copyIndex, true);
     return copy;
 }
 
+void PoolManager::MarkHidden(std::size_t poolIndex, std::size_t copyIndex, bool isHidden) {
+    if (poolIndex >= listPool.size()) return;
+    std::vector<std::uint64_t>& hidden = listPool[poolIndex]->hidden;
+    if (hidden.size() <= copyIndex / kBits) hidden.resize(copyIndex / kBits + 1);
+    const std::uint64_t bit = std::uint64_t{1} << (copyIndex % kBits);
+    if (isHidden)
+        hidden[copyIndex / kBits] |= bit;
+    else
+        hidden[copyIndex / kBits] &= ~bit;
+}
+
 void PoolManager::SetUpInit(const Ref<Node>& poolTemplate, int amount, const Ref<Node>& parentSpawn) {
-    auto pool = std::make_unique<Pell::Pool>(Pell::Pool{poolTemplate, {}, parentSpawn});
+    listPool.push_back(std::make_unique<Pell::Pool>(Pell::Pool{poolTemplate, {}, parentSpawn, {}}));
+    const std::size_t poolIndex = listPool.size() - 1;
     for (int i = 0; i < amount; ++i) {
-        const Ref<Node> copy = MakeCopy(*pool);
+        const Ref<Node> copy = MakeCopy(poolIndex);
         copy->SetName(fmt::format("{}{}", copy->Name(), i));
-        pool->listPoolObject.push_back(copy);
     }
-    listPool.push_back(std::move(pool));
 }
 
 Ref<Node> PoolManager::getPollObject(const Ref<Node>& poolTemplate) {
@@ -29,13 +68,16 @@ Ref<Node> PoolManager::getPollObject(const Ref<Node>& poolTemplate) {
     const auto found =
         std::ranges::find_if(listPool, [&](const auto& pool) { return pool->poolTemplate == poolTemplate; });
     if (found == listPool.end()) return nullptr;
-    Pell::Pool& pool = **found;
-    for (const Ref<Node>& copy : pool.listPoolObject) {
-        if (copy && !copy->IsActiveInScene()) return copy;
+    const Pell::Pool& pool = **found;
+    // The lowest copy marked hidden; every copy says when it is shown or hidden, its parent's doing included.
+    for (std::size_t word = 0; word < pool.hidden.size(); ++word) {
+        for (std::uint64_t bits = pool.hidden[word]; bits != 0; bits &= bits - 1) {
+            const std::size_t index = word * kBits + static_cast<std::size_t>(std::countr_zero(bits));
+            const Ref<Node>& copy = pool.listPoolObject[index];
+            if (copy && !copy->IsActiveInScene()) return copy;
+        }
     }
-    const Ref<Node> copy = MakeCopy(pool);
-    pool.listPoolObject.push_back(copy);
-    return copy;
+    return MakeCopy(static_cast<std::size_t>(found - listPool.begin()));
 }
 
 std::size_t PoolManager::CountOf(const Ref<Node>& poolTemplate) const {

@@ -1,6 +1,7 @@
 /// Pools of hidden copies of templates. A caller takes a free copy, places and shows it; hiding returns it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -15,6 +16,8 @@ struct Pool {
     std::vector<Ref<Node>> listPoolObject;
     /// None puts new copies at the top of the scene.
     Ref<Node> parentSpawn;
+    /// A bit for each copy that is hidden, so that the lowest is found without looking at every copy.
+    std::vector<std::uint64_t> hidden;
 };
 
 }  // namespace Pell
@@ -36,7 +39,12 @@ public:
 protected:
     void OnCreate() override;
 
-    static Ref<Node> MakeCopy(const Pell::Pool& pool);
+private:
+    friend class PooledCopy;
+
+    /// A new hidden copy, which tells the pool whenever it is shown or hidden.
+    Ref<Node> MakeCopy(std::size_t poolIndex);
+    void MarkHidden(std::size_t poolIndex, std::size_t copyIndex, bool isHidden);
 };
 
 }  // namespace cog

@@ -64,6 +64,9 @@ protected:
     void Update() override;
 
     Vec2 CenterPoint() const;
+    /// Each unit of the other side whose collider a circle touches, with where it stands.
+    template <class Visit>
+    void ForEachFoe(Vec2 center, float radius, Visit visit);
     /// The living units of the other side within `radius` of the centre, nearest the unit first.
     std::vector<Ref<IEnemy>> FoesAround(float radius, std::size_t most = SIZE_MAX);
     /// The melee blow: everyone in the row's area, or else the target held now.
@@ -80,6 +83,7 @@ private:
     LayerMask layers_ = kAllLayers;
     Physics::Hits hits_;
     bool isAttacking_ = false;
+    int searchBeat_ = 0;
 };
 
 /// Walks the unit to the other side's home, stops it for attacks and pushes it back.

@@ -6,6 +6,7 @@
 #include "game/data/stat_game.h"
 #include "game/flow/battle/battle_pool.h"
 #include "game/flow/battle/vfx.h"
+#include "game/flow/enemy_manager.h"
 
 namespace cog {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr float kAttackFade = 0.25f;
 /// Where the search circle sits above the unit's feet.
 constexpr Vec2 kSearchAbove{0, 0.5f};
+/// Frames between two searches of a unit that holds a living target.
+constexpr std::int64_t kSearchEvery = 4;
 /// The shortest period of an ally, as a share of its row.s, however much attack speed is bought.
 constexpr float kShortestPeriod = 0.1f;
 
@@ -37,6 +40,7 @@ void IAttack::Describe(Fields& fields) {
 void IAttack::OnCreate() {
     anim = GetComponent<AnimEnemy>();
     ienemy = GetComponent<IEnemy>();
+    searchBeat_ = Random::Range(0, static_cast<int>(kSearchEvery));
     layers_ = 0;
     for (const std::string& layer : enemyLayer) layers_ |= Physics::Layer(layer);
 }
@@ -67,39 +71,99 @@ void IAttack::Update() {
             if (!ienemy->isDie) canAttack = true;
         }
     }
+    // A unit that holds a living target looks again only every few frames, each on its own beat: in a crowd
+    // the search is most of a fight's cost, and a target rarely changes from one frame to the next.
+    if (HasNearEnemy() && (Time::Frame() + searchBeat_) % kSearchEvery != 0) return;
     FindNearestEnemy();
 }
 
 Vec2 IAttack::CenterPoint() const { return Vec2((center ? *center : node()).Position()); }
 
-Ref<IEnemy> IAttack::FindNearestEnemy() {
-    Physics::OverlapCircle(Vec2(node().Position()) + kSearchAbove, detectionRange, hits_, layers_);
-    const Vec2 from = CenterPoint();
-    Ref<IEnemy> best;
-    float nearest = 0;
+namespace {
+/// A listed unit with its collider's box, taken once a frame.
+struct Listed {
+    Ref<IEnemy> unit;
+    Rect box;
+    Vec2 at;
+};
+
+/// The boxes of one side's listed units for this frame, rebuilt when the frame or the list has changed.
+class SideBoxes {
+public:
+    const std::vector<Listed>& Of(const std::vector<Ref<IEnemy>>& list) {
+        if (frame_ == Time::Frame() && list_ == &list && entries_.size() == list.size()) return entries_;
+        frame_ = Time::Frame();
+        list_ = &list;
+        entries_.clear();
+        for (const Ref<IEnemy>& unit : list) {
+            if (unit && unit->collider2D)
+                entries_.push_back({unit, unit->collider2D->Bounds(), Vec2(unit->node().Position())});
+        }
+        // A unit without a collider is never found; the count still tells a changed list.
+        while (entries_.size() < list.size()) entries_.push_back({nullptr, {}, {}});
+        return entries_;
+    }
+
+private:
+    std::int64_t frame_ = -1;
+    const std::vector<Ref<IEnemy>>* list_ = nullptr;
+    std::vector<Listed> entries_;
+};
+
+SideBoxes allyBoxes, enemyBoxes;
+
+bool Touches(const Rect& box, Vec2 center, float radius) {
+    const Vec2 nearest{std::clamp(center.x, box.min.x, box.max.x),
+                       std::clamp(center.y, box.min.y, box.max.y)};
+    return Dot(nearest - center, nearest - center) <= radius * radius;
+}
+}  // namespace
+
+// The other side's listed units stand in for a shape query of the lane: the same hits, found among a few
+// hundred boxes taken once a frame, without sorting the answers or asking each collider what it belongs to.
+// Without a registry the shape query serves.
+template <class Visit>
+void IAttack::ForEachFoe(Vec2 center, float radius, Visit visit) {
+    const int side = ienemy->faction;
+    if (EnemyManager::ins) {
+        const bool huntsEnemies = side == Faction::kAlly;
+        const auto& list = huntsEnemies ? EnemyManager::ins->listEnemy : EnemyManager::ins->listAlly;
+        for (const Listed& entry : (huntsEnemies ? enemyBoxes : allyBoxes).Of(list)) {
+            IEnemy* unit = entry.unit.Get();
+            if (!unit || unit->faction == side || !Touches(entry.box, center, radius)) continue;
+            if (unit->collider2D->IsActiveAndEnabled()) visit(*unit, entry.at);
+        }
+        return;
+    }
+    Physics::OverlapCircle(center, radius, hits_, layers_);
     for (Collider* hit : hits_) {
         auto* unit = dynamic_cast<IEnemy*>(hit->user.Get());
-        if (!unit || unit->faction == ienemy->faction) continue;
-        const float distance = Distance(Vec2(unit->node().Position()), from);
-        if (best && distance >= nearest) continue;
-        best = unit;
-        nearest = distance;
+        if (unit && unit->faction != side) visit(*unit, Vec2(unit->node().Position()));
     }
+}
+
+Ref<IEnemy> IAttack::FindNearestEnemy() {
+    const Vec2 from = CenterPoint();
+    IEnemy* best = nullptr;
+    float nearest = 0;
+    ForEachFoe(Vec2(node().Position()) + kSearchAbove, detectionRange, [&](IEnemy& unit, Vec2 at) {
+        const float distance = Distance(at, from);
+        if (best && distance >= nearest) return;
+        best = &unit;
+        nearest = distance;
+    });
     _enemyCanAttack = best;
-    return best;
+    return _enemyCanAttack;
 }
 
 bool IAttack::HasNearEnemy() const { return _enemyCanAttack && !_enemyCanAttack->isDie; }
 
 std::vector<Ref<IEnemy>> IAttack::FoesAround(float radius, std::size_t most) {
-    Physics::OverlapCircle(CenterPoint(), radius, hits_, layers_);
     std::vector<std::pair<float, Ref<IEnemy>>> found;
     const Vec2 me = Vec2(node().Position());
-    for (Collider* hit : hits_) {
-        auto* unit = dynamic_cast<IEnemy*>(hit->user.Get());
-        if (!unit || unit->isDie || unit->faction == ienemy->faction) continue;
-        found.emplace_back(Distance(Vec2(unit->node().Position()), me), unit);
-    }
+    ForEachFoe(CenterPoint(), radius, [&](IEnemy& unit, Vec2 at) {
+        if (!unit.isDie) found.emplace_back(Distance(at, me), &unit);
+    });
     std::ranges::stable_sort(found, {}, &std::pair<float, Ref<IEnemy>>::first);
     std::vector<Ref<IEnemy>> foes;
     for (auto& [distance, unit] : found) {

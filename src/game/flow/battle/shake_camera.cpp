@@ -1,6 +1,7 @@
 #include "game/flow/battle/shake_camera.h"
 
 #include "core/ez.h"
+#include "engine/render/camera.h"
 
 namespace cog {
 
@@ -15,19 +16,24 @@ void ShakeCamera::Describe(Fields& fields) {
 
 void ShakeCamera::OnCreate() {
     ins = this;
-    if (!camTransform) camTransform = &node();
-    originalPos = camTransform->LocalPosition();
+    originalPos = Target().LocalPosition();
     shakeDuration = ShakeDurationInit;
 }
 
+// The main camera may be enabled after this component, so it is looked for when first needed.
+Node& ShakeCamera::Target() {
+    if (!camTransform && Camera::Main()) camTransform = &Camera::Main()->node();
+    return camTransform ? *camTransform : node();
+}
+
 void ShakeCamera::Shake() {
-    originalPos = camTransform->LocalPosition();
+    originalPos = Target().LocalPosition();
     shaketrue = true;
 }
 
 void ShakeCamera::ShakeBoss() {
     isShake = true;
-    originalPos = camTransform->LocalPosition();
+    originalPos = Target().LocalPosition();
 }
 
 // A point inside the unit disc: depth only orders drawing, so the shake stays in the plane.
@@ -41,7 +47,8 @@ static Vec2 InsideUnitCircle() {
 // The shake lays its offset over wherever the camera rests, so a zoom that moves the camera meanwhile keeps
 // its place, and the camera comes back to the rest that the zoom left.
 void ShakeCamera::LateUpdate() {
-    const Vec3 rest = camTransform->LocalPosition() - applied_;
+    Node& view = Target();
+    const Vec3 rest = view.LocalPosition() - applied_;
     applied_ = Vec3(0);
     if (shaketrue) {
         if (shakeDuration > 0) {
@@ -52,7 +59,7 @@ void ShakeCamera::LateUpdate() {
             shaketrue = false;
         }
     }
-    camTransform->SetLocalPosition(rest + applied_);
+    view.SetLocalPosition(rest + applied_);
     if (!isShake) return;
     timeCurrent += Ez::TimeMod();
     if (timeCurrent < kBossShakeEvery) return;

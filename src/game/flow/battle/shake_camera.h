@@ -18,7 +18,7 @@ public:
 
     static inline Ref<ShakeCamera> ins;
 
-    /// The camera's node; the component's own when unset.
+    /// The camera's node; the main camera's when unset.
     Ref<Node> camTransform;
     float shakeDuration = 0.25f;
     float ShakeDurationInit = 0.25f;
@@ -32,6 +32,7 @@ public:
 private:
     void OnCreate() override;
     void LateUpdate() override;
+    Node& Target();
 
     Vec3 applied_{0};
 };
