@@ -3,10 +3,14 @@
 
 #include "core/core_game.h"
 #include "core/manager_event.h"
+#include "engine/storage/storage.h"
 #include "game/data/battle_stats.h"
 #include "game/flow/game_play_manager.h"
+#include "game/flow/gears/board_links.h"
 #include "game/flow/gears/gear_manager.h"
 #include "game/flow/shop/gear_shop.h"
+#include "sdk/sdk.h"
+#include "sdk/stand_in.h"
 #include "support/profile_test.h"
 #include "utilities/ui/just_button.h"
 
@@ -15,11 +19,22 @@ namespace cog {
 class BoardTest : public ProfileTest {
 protected:
     /// The tutorial step is set before the board is built: 2 is a battle after the tutorial.
-    void Build(int tutorial = 2) {
+    /// With `ads`, the start scene's services run on stand-ins that have a rewarded ad ready.
+    void Build(int tutorial = 2, bool ads = false) {
         Varn::SaveGame::dataInGame.tut = tutorial;
-        LoadSceneText(
-            R"([{"name": "Camera", "Camera": {}}, {"name": "Pump", "CoreGame": {}}, {"name": "GearBoard", "template": "board/gear_board"},
-                {"name": "ShopStrip", "template": "board/shop_strip"}])");
+        if (ads) {
+            Sdk::UseStandIns();
+            Storage::Prefs().Set("showGDPR", 1);
+            // Full-screen ads that are not rewarded close themselves.
+            StandIns::Scripts().interstitial = AdScript::Close;
+        }
+        LoadSceneText(std::string(R"([{"name": "Camera", "Camera": {}}, {"name": "Pump", "CoreGame": {}},
+                {"name": "GearBoard", "template": "board/gear_board"}, {"name": "ShopStrip", "template": "board/shop_strip"})") +
+                      (ads ? R"(, {"template": "services/services"}])" : "]"));
+        if (ads) {
+            ASSERT_TRUE(driver->WaitUntil([] { return BoardLinks::IsRewardedVideoAvailable(""); }));
+            DismissAds();
+        }
         GamePlayManager::initComplete = true;
         GamePlayManager::level = 5;
         StatCurrencyInGame::Init();
@@ -27,6 +42,19 @@ protected:
         shop = GearShop::instance;
         board->InitBoard();
         Wait(1.5f);
+    }
+
+    /// Waits for the stand-ins' full-screen ads to go, so that the battle's controls can be pressed again.
+    void DismissAds() {
+        const auto covered = [] {
+            return std::ranges::any_of(
+                std::array{"Rewarded", "AppOpen", "Interstitial", "Cover"}, [](const char* view) {
+                    const Ref<Node> node = Scenes::FindNode(std::string("Services/Canvas/") + view);
+                    return node && node->IsActiveInScene();
+                });
+        };
+        Wait(0.1f);
+        ASSERT_TRUE(driver->WaitUntil([covered] { return !covered(); }, 10));
     }
 
     Ref<GearRotator> Motor() const { return board->poolRotator.at(0); }
