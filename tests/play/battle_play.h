@@ -26,12 +26,15 @@ protected:
     }
 
     /// Plays on until the first battle is set up, its board is built and the curtain is open, agreeing to
-    /// the first run's question about ads on the way.
+    /// the first run's question about ads on the way: engine time stands still while it is asked.
     void ReachBattle() {
         ASSERT_TRUE(driver->WaitUntil([] { return Scenes::CurrentName() == LoadScene::kBattle; }, kToBattle));
-        ASSERT_TRUE(driver->WaitUntil([] { return GamePlayManager::initComplete; }, 3));
-        ASSERT_TRUE(driver->WaitUntil([] { return !LoadScene::ins->IsBlocking(); }, 3));
-        if (Driver::CanPress("Agree")) driver->Press("Agree");
+        ASSERT_TRUE(driver->WaitUntil(
+            [this] {
+                if (Driver::CanPress("Agree")) driver->Press("Agree");
+                return GamePlayManager::initComplete && !LoadScene::ins->IsBlocking();
+            },
+            5));
         Wait(1);
     }
 

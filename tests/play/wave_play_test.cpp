@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "game/combat/unit/ally_home.h"
+#include "game/combat/unit/i_enemy.h"
 #include "game/data/battle_stats.h"
 #include "game/data/stat_game.h"
 #include "game/flow/enemy_manager.h"
@@ -25,6 +28,8 @@ TEST_F(BattlePlay, TheFirstWaveIsWonWithTheTutorialsUnit) {
     ASSERT_TRUE(driver->WaitUntil([] { return Driver::CanPress("Battle"); }, 3));
     driver->Press("Battle");
     ASSERT_TRUE(driver->WaitUntil([] { return GamePlayManager::gameState == StateGame::RUNWAVE; }, 3));
+    // One unit gear touches the motor once.
+    EXPECT_FLOAT_EQ(Battle()["TIME_SCALE"].get<float>(), 1.5f);
     ASSERT_TRUE(driver->WaitUntil([] { return GamePlayManager::waveCurrent == 2; }, 60));
     Wait(2);
     const Json battle = Battle();
@@ -54,6 +59,8 @@ protected:
 TEST_F(DefeatPlay, TheFirstDefeatIsRevivedByAnAdAndTheSecondEndsTheBattle) {
     ReachBattle();
     Overrun();
+    // A board without unit gears runs its waves fastest.
+    EXPECT_FLOAT_EQ(Battle()["TIME_SCALE"].get<float>(), 1.6f);
     ASSERT_TRUE(driver->WaitUntil([] { return Driver::CanPress("Revive"); }, 90));
     EXPECT_EQ(Battle()["TIME_SCALE"], 0);
     const int lostWave = GamePlayManager::waveCurrent;
@@ -96,6 +103,33 @@ TEST_F(DefeatPlay, ABattleLeftDuringAWaveStartsAfreshWhenReplayed) {
     EXPECT_EQ(battle["enemies"], 0);
     EXPECT_EQ(battle["baseHp"], AllyHome::kHitPoints);
     EXPECT_TRUE(driver->WaitUntil([] { return Driver::CanPress("Battle"); }, 10));
+}
+
+/// A player past the tutorial who plays the second chapter, whose hounds come back once.
+class SecondChapterPlay : public BattlePlay {
+protected:
+    SecondChapterPlay() : BattlePlay(R"({"tut": 2, "ChapterSelect": 2})") {}
+};
+
+TEST_F(SecondChapterPlay, AHoundsTwoLivesCostTheWaveTwoKillsWhereverTheSecondEnds) {
+    constexpr int kHound = 11;
+    ReachBattle();
+    ASSERT_TRUE(driver->WaitUntil([] { return Driver::CanPress("Battle"); }, 10));
+    driver->Press("Battle");
+    ASSERT_TRUE(driver->WaitUntil([] { return GamePlayManager::gameState == StateGame::RUNWAVE; }, 3));
+    EnemyManager& units = *EnemyManager::ins;
+    Run(fmt::format("spawn 1 {} 1 1", kHound));
+    const Ref<IEnemy> hound = units.listEnemy.back();
+    ASSERT_EQ(hound->stat.count, 2);
+    units.numberEnemy += hound->stat.count;
+    const int before = units.numberEnemy;
+
+    hound->die->Die();
+    EXPECT_EQ(units.numberEnemy, before - 1);
+    ASSERT_TRUE(
+        driver->WaitUntil([&] { return !units.listEnemy.empty() && units.listEnemy.back() != hound; }, 5));
+    units.EnemyDieHome(*units.listEnemy.back());
+    EXPECT_EQ(units.numberEnemy, before - 2);
 }
 
 }  // namespace
