@@ -41,6 +41,20 @@ Ref<Varn::Pool> Pool() { return Varn::Pool::ins; }
 
 }  // namespace
 
+void FireItemShot(int templateNumber, Vec3 from, Ref<Node> aim, const StatWeapon& row) {
+    if (!aim || !Pool()) return;
+    const Ref<Node> shot = Shots::Place(Pool()->GetItemSpawnGear(templateNumber), from);
+    if (const Ref<IBullet> bullet = shot ? shot->GetComponent<IBullet>() : nullptr) bullet->Init(aim, row, 0);
+}
+
+void FireSpread(int templateNumber, Vec3 from, Vec3 target, float offset, const StatWeapon& row) {
+    if (!Pool()) return;
+    // Each shot takes an aim of its own, shown so that the next one is another.
+    for (const float shift : {-offset, 0.f, offset})
+        FireItemShot(templateNumber, from, Shots::Place(Pool()->GetFakeTarget(), target + Vec3(0, shift, 0)),
+                     row);
+}
+
 void IBullet::Describe(Fields& fields) {
     fields.State("timeCurrent", timeCurrent)("canDamage", canDamage)("isBounce", isBounce);
     fields.State("isPiercing", isPiercing)("faction", faction)("isHit", isHit)("target", target);

@@ -207,4 +207,9 @@ private:
     Shots::HomingFlight flight_;
 };
 
+/// An item-projectile shot of template `templateNumber` from `from` toward `aim`; nothing without an aim.
+void FireItemShot(int templateNumber, Vec3 from, Ref<Node> aim, const StatWeapon& row);
+/// Three such shots at invisible aims on the target and `offset` above and below it.
+void FireSpread(int templateNumber, Vec3 from, Vec3 target, float offset, const StatWeapon& row);
+
 }  // namespace cog

@@ -9,6 +9,7 @@
 #include "game/data/data_build.h"
 #include "game/flow/battle/battle_pool.h"
 #include "game/flow/battle/vfx.h"
+#include "game/flow/enemy_manager.h"
 
 namespace cog {
 
@@ -254,6 +255,14 @@ void LayLightningChain(Node& start, const std::vector<Ref<IEnemy>>& units, const
         link->SetActive(true);
         from = &unit->node();
     }
+}
+
+void FireLightningChain(Node& start, const StatWeapon& row) {
+    if (!EnemyManager::ins) return;
+    const std::vector<Ref<IEnemy>> chain = EnemyManager::ins->GetEnemyCloestPlayer(VfxLighting::kChainLength);
+    if (chain.empty()) return;
+    Shots::PlayAttackSound();
+    LayLightningChain(start, chain, row);
 }
 
 }  // namespace cog

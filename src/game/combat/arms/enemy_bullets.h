@@ -133,6 +133,8 @@ private:
 class VfxLighting final : public Component {
 public:
     static constexpr float kWidth = 0.37f;
+    /// A chain links this many of the enemies nearest the hero.
+    static constexpr int kChainLength = 3;
 
     void Describe(Fields& fields) override;
     void Init(Ref<Node> from, Ref<Node> to, const StatWeapon& row);
@@ -144,5 +146,8 @@ private:
 /// Lays a chain of lightning links: from `start` to the first unit, then from each unit to the next. A link
 /// object without its component is passed over, and the chain goes on from the last unit linked.
 void LayLightningChain(Node& start, const std::vector<Ref<IEnemy>>& units, const StatWeapon& row);
+/// Chain lightning from `start` through the three enemies nearest the hero, with its sound; nothing when
+/// there are none.
+void FireLightningChain(Node& start, const StatWeapon& row);
 
 }  // namespace cog

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/manager_audio.h"
 #include "game/combat/arms/bullets.h"
 #include "game/combat/arms/enemy_bullets.h"
 #include "game/combat/arms/player.h"
@@ -19,8 +18,6 @@ namespace cog {
 COG_COMPONENT(GearSpawnItemManager);
 
 namespace {
-
-void PlayAttackSound() { ManagerAudio::PlaySound(ManagerAudio::Data().GetAudioAttack()); }
 
 /// The item's row at that level; none for an item or level that the table lacks.
 const StatWeapon* ItemRow(int id, int level) {
@@ -60,9 +57,7 @@ Ref<IEnemy> GearSpawnItemManager::CheckRangeItem(int, Vec3 pos, int type, float 
 }
 
 void GearSpawnItemManager::Fire(const StatWeapon& row, Vec3 from, Ref<Node> aim) {
-    if (!Varn::Pool::ins || !aim) return;
-    const Ref<Node> shot = Shots::Place(Varn::Pool::ins->GetItemSpawnGear(row.id_Item), from);
-    if (const Ref<IBullet> bullet = shot ? shot->GetComponent<IBullet>() : nullptr) bullet->Init(aim, row, 0);
+    FireItemShot(row.id_Item, from, aim, row);
 }
 
 void GearSpawnItemManager::Shoot(const Ref<IEnemy>& target, const StatWeapon& row, Vec3 pos) {
@@ -70,31 +65,20 @@ void GearSpawnItemManager::Shoot(const Ref<IEnemy>& target, const StatWeapon& ro
     switch (row.Type_Attack) {
         case StatWeapon::kSingle:
             Fire(row, pos, &target->node());
-            PlayAttackSound();
+            Shots::PlayAttackSound();
             break;
         case StatWeapon::kSpread:
-            PlayAttackSound();
-            for (const float offset : {-kSpreadOffset, 0.f, kSpreadOffset}) {
-                if (!Varn::Pool::ins) break;
-                Fire(row, pos,
-                     Shots::Place(Varn::Pool::ins->GetFakeTarget(),
-                                  target->node().Position() + Vec3(0, offset, 0)));
-            }
+            Shots::PlayAttackSound();
+            FireSpread(row.id_Item, pos, target->node().Position(), kSpreadOffset, row);
             break;
-        case StatWeapon::kChain: {
-            const Ref<Varn::Player> hero = PlayerManager::player;
-            if (!EnemyManager::ins || !hero) break;
-            const std::vector<Ref<IEnemy>> chain = EnemyManager::ins->GetEnemyCloestPlayer(kChainLength);
-            if (chain.empty()) break;
-            PlayAttackSound();
-            LayLightningChain(hero->PosSpawnBullet(), chain, row);
+        case StatWeapon::kChain:
+            if (PlayerManager::player) FireLightningChain(PlayerManager::player->PosSpawnBullet(), row);
             break;
-        }
         case StatWeapon::kBurst: {
             const Ref<Node> remembered = &target->node();
             const float extra =
                 row.eValue.empty() ? 0 : APILogic::ConvertStringCommaToFloat(row.eValue.front()).value_or(0);
-            PlayAttackSound();
+            Shots::PlayAttackSound();
             // Each burst keys its shots apart, so that two gears finishing together both fire in full.
             const int burst = burstCount_++;
             Fire(row, pos, remembered);

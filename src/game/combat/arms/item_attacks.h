@@ -16,7 +16,6 @@ public:
     /// The three shots of a spread aim this far above and below the target.
     static constexpr float kSpreadOffset = 1;
     static constexpr float kBurstGap = 0.1f;
-    static constexpr int kChainLength = 3;
 
     void Describe(Fields& fields) override;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/manager_audio.h"
 #include "game/combat/unit/i_enemy.h"
 
 namespace cog::Shots {
@@ -59,6 +60,8 @@ Ref<Node> Place(Ref<Node> object, Vec3 position) {
     object->SetActive(true);
     return object;
 }
+
+void PlayAttackSound() { ManagerAudio::PlaySound(ManagerAudio::Data().GetAudioAttack()); }
 
 void HomingFlight::Reset() {
     isNotCheck = false;

@@ -30,6 +30,8 @@ void TurnUpTo(Node& node, Vec2 direction);
 Vec3 ArcPoint(Vec3 start, Vec3 end, float progress, float height);
 /// Places a pooled object and shows it; nothing for none.
 Ref<Node> Place(Ref<Node> object, Vec3 position);
+/// One of the attack sounds, at random.
+void PlayAttackSound();
 
 /// A shot that starts straight away from its target and curls onto it, speeding up. Steering ends once the
 /// turn rate has built up, and the shot then flies straight on.

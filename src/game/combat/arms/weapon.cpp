@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/ez.h"
-#include "core/manager_audio.h"
 #include "game/combat/arms/bullets.h"
 #include "game/combat/arms/enemy_bullets.h"
 #include "game/combat/arms/player.h"
@@ -16,8 +15,6 @@ namespace cog {
 COG_COMPONENT(IWeapon);
 
 namespace {
-
-void PlayAttackSound() { ManagerAudio::PlaySound(ManagerAudio::Data().GetAudioAttack()); }
 
 FindTargetCollection::Units EnemiesOnField() {
     if (!EnemyManager::ins) return {};
@@ -109,21 +106,13 @@ void IWeapon::Shoot() {
             if (statWeapon.Damage > 0 && _player) _player->PlayAnimShot();
             managerTimer.Set(key, kFireDelay, [this] {
                 FireBullet(target);
-                PlayAttackSound();
+                Shots::PlayAttackSound();
             });
             break;
-        case StatWeapon::kSpread: {
-            PlayAttackSound();
-            for (const float offset : {-kSpreadOffset, 0.f, kSpreadOffset}) {
-                if (!Varn::Pool::ins) break;
-                const Ref<Node> aim =
-                    Shots::Place(Varn::Pool::ins->GetFakeTarget(), target->Position() + Vec3(0, offset, 0));
-                const Ref<Node> shot = Shots::Place(Varn::Pool::ins->GetItemSpawnGear(id), node().Position());
-                if (const Ref<IBullet> bullet = shot ? shot->GetComponent<IBullet>() : nullptr)
-                    bullet->Init(aim, statWeapon, 0);
-            }
+        case StatWeapon::kSpread:
+            Shots::PlayAttackSound();
+            FireSpread(id, node().Position(), target->Position(), kSpreadOffset, statWeapon);
             break;
-        }
         case StatWeapon::kChain:
             if (_player) _player->PlayAnimShot();
             managerTimer.Set(key, kFireDelay, [this] { FireChain(); });
@@ -133,7 +122,7 @@ void IWeapon::Shoot() {
             const Ref<Node> remembered = target;
             const int burst = indexShoot;
             managerTimer.Set(key, kFireDelay, [this, remembered, burst] {
-                PlayAttackSound();
+                Shots::PlayAttackSound();
                 FireBullet(remembered);
                 managerTimer.Set(fmt::format("delay attack lien tuc {}", burst), kBurstGap,
                                  [this, remembered] { FireBullet(remembered); });
@@ -151,12 +140,6 @@ void IWeapon::FireBullet(Ref<Node> aim) {
         bullet->Init(aim, statWeapon, 0);
 }
 
-void IWeapon::FireChain() {
-    if (!EnemyManager::ins) return;
-    const std::vector<Ref<IEnemy>> chain = EnemyManager::ins->GetEnemyCloestPlayer(kChainLength);
-    if (chain.empty()) return;
-    PlayAttackSound();
-    LayLightningChain(_player ? _player->PosSpawnBullet() : node(), chain, statWeapon);
-}
+void IWeapon::FireChain() { FireLightningChain(_player ? _player->PosSpawnBullet() : node(), statWeapon); }
 
 }  // namespace cog

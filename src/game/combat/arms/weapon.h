@@ -20,8 +20,6 @@ public:
     static constexpr float kFireDelay = 0.3f;
     /// Between the two shots of a burst.
     static constexpr float kBurstGap = 0.1f;
-    /// Chain lightning links this many of the enemies nearest the hero.
-    static constexpr int kChainLength = 3;
     /// The three shots of a spread aim this far above and below the target.
     static constexpr float kSpreadOffset = 0.5f;
 
