@@ -120,7 +120,7 @@ public:
     static constexpr float kArrivalRadius = 0.5f;
     /// Units keep to a row of the lane a little above or below its line, so that a crowd does not stand
     /// in one file.
-    static constexpr float kRowSpread = 0.28f;
+    static constexpr float kRowSpread = 0.42f;
 
 protected:
     void OnCreate() override;
