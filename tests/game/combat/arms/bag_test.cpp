@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "game/combat/arms/bag.h"
@@ -43,6 +44,15 @@ protected:
 
     Ref<Bag> bag;
 };
+
+TEST_F(BagTest, EveryTemplateOfTheHeroShotsAndBagLoadsAndRunsWithoutAnError) {
+    const Ref<Node> canvas = Instantiate(Scenes::Template("ui/canvas"));
+    for (const std::string& name : Assets::List("templates/arms", ".json")) {
+        const bool onScreen = name == "bag_info" || name == "item_icon";
+        ASSERT_TRUE(Instantiate(Scenes::Template("arms/" + name), onScreen ? canvas.Get() : nullptr)) << name;
+    }
+    Step(2);
+}
 
 TEST_F(BagTest, AFreshBagOpensTheMiddleThreeByThreeAndFramesIt) {
     ASSERT_TRUE(bag);
