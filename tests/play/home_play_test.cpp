@@ -1,6 +1,7 @@
 #include "engine/storage/storage.h"
 #include "game/home/ui_home.h"
 #include "play/battle_play.h"
+#include "sdk/stand_in.h"
 
 namespace cog {
 namespace {
@@ -52,6 +53,24 @@ TEST_F(HomePlay, ChestsOpenedRightBeforePlayArePaidOnceForGood) {
     Restart();
     Step();
     ExpectStageThreeChestsPaid();
+}
+
+TEST_F(HomePlay, AGiftIsPaidOnceForAWatchedAdAndNothingForAClosedOne) {
+    ReachHome(3);
+    Wait(3);
+    driver->Press("Right/Gift");
+    Wait(0.3f);
+    StandIns::Scripts().rewarded = AdScript::Close;
+    driver->Press("Gift1/Claim/Watch");
+    Wait(3);
+    EXPECT_EQ(SaveGame::dataGift.index, 0);
+    StandIns::Scripts().rewarded = AdScript::Reward;
+    driver->Press("Gift1/Claim/Watch");
+    Wait(3);
+    EXPECT_EQ(SaveGame::dataGift.index, 1);
+    EXPECT_EQ(SaveGame::dataCurrencyGroup.Coin(), 50);
+    EXPECT_TRUE(Driver::CanPress("Gift2/Claim/Watch"));
+    EXPECT_FALSE(Driver::CanPress("Gift1/Claim/Watch"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/flow/load_scene.h"
 #include "game/flow/screens/not_enough.h"
 #include "game/flow/screens/stat_sheet.h"
+#include "game/home/check_in.h"
 #include "game/home/panel_character.h"
 #include "game/home/panel_home_manager.h"
 #include "game/home/panel_makeup.h"
@@ -58,6 +59,7 @@ void UIHome::Describe(Fields& fields) {
     fields("popUpSetting", popUpSetting)("popUpStatGame", popUpStatGame)("panelHomeManager",
                                                                          panelHomeManager);
     fields("popUpNotEnough", popUpNotEnough)("popUpNoti", popUpNoti)("popupUpgradeHero", popupUpgradeHero);
+    fields("popUpCheckIn", popUpCheckIn)("popUpGift", popUpGift);
     fields("panelSkill", panelSkill)("panelCharacter", panelCharacter)("panelMakeup", panelMakeup);
     fields("txtGem", txtGem)("txtChip", txtChip)("mainCanvas", mainCanvas)("inputField", inputField);
     fields("LoadingPurchase", LoadingPurchase);
@@ -76,6 +78,8 @@ void UIHome::Init() {
     bind(btnPlay, &UIHome::Play);
     bind(btnSetting, &UIHome::ShowPopUpSetting);
     bind(btnStat, &UIHome::ShowPopUpStat);
+    bind(btnCheckIn, &UIHome::ShowPopUpCheckIn);
+    bind(btnGift, &UIHome::SHowPopUpGift);
     ComponentExtension::SetActive(btnBosstPack.Get(), !SaveGame::dataInGame.isX2SpeedPurchase);
     ComponentExtension::SetActive(inputField.Get(), DevSetting::Instance().enableCheat());
     if (panelHomeManager) panelHomeManager->Init();
@@ -103,6 +107,10 @@ void UIHome::ShowPopUpNotEnough(int type, Callback<> action, float coin) {
 void UIHome::ShowPopUpUpgradeHero(const StatCharacter& row) {
     PushPanelToTop(popupUpgradeHero)->ShowInit(row);
 }
+
+void UIHome::ShowPopUpCheckIn() { PushPanelToTop(popUpCheckIn)->ShowInit(); }
+
+void UIHome::SHowPopUpGift() { PushPanelToTop(popUpGift)->ShowInit(); }
 
 void UIHome::ShowPopUpNoti(const std::string& text) { PushPanelToTop(popUpNoti)->ShowInit(text); }
 

@@ -18,6 +18,8 @@ class PanelCharacter;
 class PanelHomeManager;
 class PanelMakeup;
 class PanelSkill;
+class PopUpCheckIn;
+class PopUpGift;
 class PopUpNotEnough;
 class PopUpNoti;
 class PopUpSetting;
@@ -46,6 +48,8 @@ public:
     void ShowPopUpNotEnough(int type, Callback<> action, float coin);
     void ShowPopUpNoti(const std::string& text);
     void ShowPopUpUpgradeHero(const StatCharacter& row);
+    void SHowPopUpGift();
+    void ShowPopUpCheckIn();
     /// A short toast over the screen; several may show at once.
     void ShowNoti(const std::string& text);
 
@@ -83,6 +87,8 @@ public:
     Ref<PopUpNotEnough> popUpNotEnough;
     Ref<PopUpNoti> popUpNoti;
     Ref<PopupUpgradeHero> popupUpgradeHero;
+    Ref<PopUpCheckIn> popUpCheckIn;
+    Ref<PopUpGift> popUpGift;
     Ref<Text> txtGem;
     Ref<Text> txtChip;
     float gemCurernt = 0;
