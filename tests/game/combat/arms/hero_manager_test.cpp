@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/manager_event.h"
 #include "game/combat/arms/player.h"
+#include "game/combat/arms/weapon.h"
+#include "game/combat/input_event_spawn_item.h"
+#include "game/combat/unit/i_enemy.h"
+#include "game/data/data_build.h"
+#include "game/flow/enemy_manager.h"
 #include "game/flow/player_manager.h"
 #include "game/flow/screens/battle_screen.h"
 #include "game/flow/screens/level_up.h"
@@ -41,6 +47,34 @@ TEST_F(HeroManagerTest, TheTutorialBattleLevelsTheHeroUpWithoutOfferingBuffs) {
     Wait(1.5f);
     EXPECT_EQ(PlayerManager::level, 2);
     EXPECT_FALSE(BuffsOffered());
+}
+
+TEST_F(HeroManagerTest, EveryItemFiredFromTheBoardReachesTheLane) {
+    Wait(1);
+    for (const Ref<IWeapon>& weapon : PlayerManager::player->Weapons()) weapon->StopShoot();
+    const Vec3 gear = PlayerManager::player->node().Position() + Vec3(-1.5f, -1, 0);
+    for (int id = 1; id <= 9; ++id) {
+        const StatWeapon& row = DataBuild::Instance().GetItemGear(id, 1);
+        const int faction = row.Type_Item == StatWeapon::kHurtsEnemy ? Faction::kEnemy : Faction::kAlly;
+        EnemyManager::ins->SpawnUnit(1, faction, 1);
+        Wait(2.5f);
+        const auto& side =
+            faction == Faction::kEnemy ? EnemyManager::ins->listEnemy : EnemyManager::ins->listAlly;
+        ASSERT_FALSE(side.empty()) << row.name;
+        const Ref<IEnemy> unit = side.back();
+        if (row.Type_Item == StatWeapon::kHealsAlly) unit->hp = unit->hpMax / 2;
+        const float hpBefore = unit->hp;
+        ManagerEvent::RaiseEvent(EventCMD::SPAWN_ITEM, InputEventSpawnItem{gear, id, 1});
+        Wait(2.5f);
+        switch (row.Type_Item) {
+            case StatWeapon::kHurtsEnemy: EXPECT_TRUE(unit->hp < hpBefore || unit->isDie) << row.name; break;
+            case StatWeapon::kHealsAlly: EXPECT_GT(unit->hp, hpBefore) << row.name; break;
+            default: EXPECT_TRUE(unit->isBuffStrong) << row.name; break;
+        }
+        EnemyManager::ins->ClearAllEnemy();
+        EnemyManager::ins->ClearAllAlly();
+        Wait(2);
+    }
 }
 
 }  // namespace
