@@ -7,6 +7,7 @@
 #include "core/manager_event.h"
 #include "core/manager_game.h"
 #include "engine/render/camera.h"
+#include "game/combat/arms/bag.h"
 #include "game/combat/arms/player.h"
 #include "game/combat/unit/ally_home.h"
 #include "game/data/battle_stats.h"
@@ -52,7 +53,8 @@ const CoinFlight kKillCoins{.startScale = 1.f / 3,
 COG_COMPONENT(GamePlayManager);
 
 void GamePlayManager::Describe(Fields& fields) {
-    fields("enemyManager", enemyManager)("mainCamera", mainCamera);
+    fields("enemyManager", enemyManager)("itemDragger", itemDragger)("mainCamera", mainCamera)("coinCounter",
+                                                                                               coinCounter);
     fields.State("timeCurrrent", timeCurrrent);
 }
 

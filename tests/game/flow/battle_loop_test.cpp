@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/manager_game.h"
+#include "game/combat/arms/player.h"
 #include "game/combat/unit/i_enemy.h"
 #include "game/data/battle_stats.h"
 #include "game/data/bus_listener.h"
@@ -220,6 +221,24 @@ TEST_F(BattleLoopTest, ResumingRestoresTheChosenSpeedTimesTheWavesBonus) {
     GamePlayManager::GAME_SCALE_CURRENT = 1;
     GamePlayManager::ResumeGame();
     EXPECT_EQ(ManagerGame::TIME_SCALE(), 1.5f);
+}
+
+TEST_F(BattleLoopTest, TheNearestEnemiesToTheHeroComeNearestFirstAndTiesKeepTheirOrder) {
+    const Ref<Node> hero = Node::Create("Hero");
+    PlayerManager::player = hero->AddComponent<Varn::Player>();
+    std::vector<Ref<IEnemy>> at;
+    for (const float x : {5.f, -2.f, 1.f, 2.f, 9.f}) {
+        at.push_back(Enemy());
+        at.back()->node().SetPosition(Vec3{x, 0, 0});
+    }
+    EXPECT_THAT(units->GetEnemyCloestPlayer(3), testing::ElementsAre(at[2], at[1], at[3]));
+    // Fewer than asked for: all of them, as listed.
+    EXPECT_THAT(units->GetEnemyCloestPlayer(6), testing::ElementsAreArray(at));
+    EXPECT_EQ(units->GetEnemyClosetEnemy(*at[2]), at[3]);
+    EXPECT_EQ(units->EnemyBehind(*at[2]), at[0]);
+    units->listEnemy.clear();
+    EXPECT_TRUE(units->GetEnemyCloestPlayer(2).empty());
+    EXPECT_FALSE(units->GetEnemyClosetEnemy(*at[2]));
 }
 
 TEST(LevelAndWaveTest, OnlyTwoWholeNumbersJoinedByADashCount) {
