@@ -1,6 +1,7 @@
 #include "services/max_ads_controller.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/scene/frame_time.h"
@@ -19,7 +20,15 @@ constexpr const char* kBannerPlacement = "Banner";
 constexpr const char* kUnknownPlacement = "unknown";
 constexpr const char* kRevenueCurrency = "USD";
 
+constexpr std::size_t kSdkKeyLength = 86;
+
 const AdSettings& Ads() { return ConfigIdsAds::Ads(); }
+
+bool IsSdkKey(const std::string& key) {
+    return key.size() == kSdkKeyLength && std::ranges::all_of(key, [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+           });
+}
 
 void WithFront(void (AdsController::*operation)()) {
     if (AdsController::instance) (AdsController::instance.Get()->*operation)();
@@ -36,6 +45,10 @@ float MaxAdsController::RetryDelay(int failures) {
 
 void MaxAdsController::Setup() {
     isMRecAdActive = !Ads().mrecUnit.empty();
+    // The key itself is never written down.
+    if (!Ads().sdkKey.empty() && !IsSdkKey(Ads().sdkKey)) {
+        Log::Warning("The mediation SDK key in the settings is not {} URL-safe characters.", kSdkKeyLength);
+    }
     MediationSdk& sdk = Sdk::Mediation();
     sdk.initialized.Add(owner_, [this] {
         isInitMax = true;

@@ -1,27 +1,40 @@
 #include "services/stand_in_screens.h"
 
 #include <fmt/core.h>
+#include <array>
 #include <cmath>
 
 #include "core/manager_game.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/stand_in.h"
 
 namespace cog {
 namespace {
 
-std::string ProductName(const std::string& id) {
-    static const std::vector<std::pair<std::string, std::string>> kNames = {
-        {"mirv_starter_pack", "Starter Pack"}, {"mirv_boost_pack", "Booster Pack"},
-        {"mirv_remove_ads", "Remove Ads"},     {"mirv_item_pack", "Item Pack"},
-        {"mirv_gem_1", "Handful of Gems"},     {"mirv_gem_2", "Pouch of Gems"},
-        {"mirv_gem_3", "Sack of Gems"},        {"mirv_gem_4", "Chest of Gems"},
-        {"mirv_gem_5", "Vault of Gems"}};
-    for (const auto& [key, name] : kNames) {
-        if (key == id) return name;
+struct Listing {
+    const char* id;
+    const char* name;
+    const char* icon;
+};
+
+/// How the test store sheet shows a product; one it does not know shows by its id, with a gem.
+Listing ListingOf(const std::string& id) {
+    static constexpr std::array<Listing, 9> kListings = {
+        {{"mirv_starter_pack", "Starter Pack", "icons/starter_pack"},
+         {"mirv_boost_pack", "Booster Pack", "icons/booster"},
+         {"mirv_remove_ads", "Remove Ads", "icons/no_ads"},
+         {"mirv_item_pack", "Item Pack", "icons/blueprint_gun"},
+         {"mirv_gem_1", "Handful of Gems", "icons/gem"},
+         {"mirv_gem_2", "Pouch of Gems", "icons/gem"},
+         {"mirv_gem_3", "Sack of Gems", "icons/gem"},
+         {"mirv_gem_4", "Chest of Gems", "icons/gem"},
+         {"mirv_gem_5", "Vault of Gems", "icons/gem"}}};
+    for (const Listing& listing : kListings) {
+        if (id == listing.id) return listing;
     }
-    return id;
+    return {id.c_str(), id.c_str(), "icons/gem"};
 }
 
 int WholeSecondsLeft(float seconds) { return static_cast<int>(std::ceil(seconds)); }
@@ -40,7 +53,8 @@ void StandInScreens::Describe(Fields& fields) {
     fields.Required("interstitialCountdown", interstitialCountdown)
         .Required("interstitialClose", interstitialClose);
     fields.Required("appOpenClose", appOpenClose).Required("consentAgree", consentAgree);
-    fields.Required("consentDecline", consentDecline).Required("storeProduct", storeProduct);
+    fields.Required("consentDecline", consentDecline).Required("storeIcon", storeIcon);
+    fields.Required("storeProduct", storeProduct);
     fields.Required("storePrice", storePrice)
         .Required("storeBuy", storeBuy)
         .Required("storeCancel", storeCancel);
@@ -85,8 +99,9 @@ void StandInScreens::Show(const StandInScreen* screen) {
     const bool waiting = screen->countdown > 0;
     switch (screen->view) {
         case StandInView::Rewarded:
-            rewardedPlacement->SetText(screen->title.empty() ? "Watch to the end for your reward"
-                                                             : "Reward: " + screen->title);
+            rewardedPlacement->SetText(
+                "A test ad: nothing real is shown. Watch to the end for your reward" +
+                (screen->title.empty() ? std::string(".") : fmt::format(" (\"{}\").", screen->title)));
             rewardedCountdown->SetText(waiting
                                            ? fmt::format("Reward in {}", WholeSecondsLeft(screen->countdown))
                                            : "Reward earned!");
@@ -97,10 +112,13 @@ void StandInScreens::Show(const StandInScreen* screen) {
                 waiting ? fmt::format("Close in {}", WholeSecondsLeft(screen->countdown)) : "");
             interstitialClose->node().SetActive(!waiting);
             break;
-        case StandInView::Store:
-            storeProduct->SetText(ProductName(screen->title));
+        case StandInView::Store: {
+            const Listing listing = ListingOf(screen->title);
+            storeProduct->SetText(listing.name);
+            storeIcon->sprite = Sprite::Named(listing.icon);
             storePrice->SetText(screen->detail);
             break;
+        }
         case StandInView::AppOpen:
         case StandInView::Consent: break;
     }

@@ -8,6 +8,7 @@
 namespace cog {
 
 class Button;
+class Image;
 class Text;
 
 class StandInScreens final : public Component {
@@ -33,6 +34,7 @@ public:
     Ref<Button> appOpenClose;
     Ref<Button> consentAgree;
     Ref<Button> consentDecline;
+    Ref<Image> storeIcon;
     Ref<Text> storeProduct;
     Ref<Text> storePrice;
     Ref<Button> storeBuy;
