@@ -93,7 +93,7 @@ void MaxAdsController::SubscribeRewarded() {
     events.displayFailed.Add(owner_, [this](const std::string&, const AdError& error, const AdInfo&) {
         AdDebug("Rewarded ad failed to display with error code: {}", error.name);
         LoadRewardedAd();
-        QueueAdStep([this] {
+        Queue([this] {
             AnswerRewarded(false);
             AdsController::rewardAdShowing = false;
         });
@@ -106,7 +106,7 @@ void MaxAdsController::SubscribeRewarded() {
     events.hidden.Add(owner_, [this](const std::string&, const AdInfo&) {
         AdDebug("Rewarded ad dismissed");
         LoadRewardedAd();
-        QueueAdStep([this] {
+        Queue([this] {
             WithFront(&AdsController::CloseVideoRewarded);
             AnswerRewarded(rewardEarned);
             AdsController::rewardAdShowing = false;
@@ -116,13 +116,19 @@ void MaxAdsController::SubscribeRewarded() {
         AdDebug("Rewarded ad received reward");
         // Noted at once: a close that the service reports first then answers with it.
         rewardEarned = true;
-        QueueAdStep([this] {
+        Queue([this] {
             AnswerRewarded(true);
             if (AdsController::instance) AdsController::instance->RewardVideoComplete(strWhere);
             AdsController::rewardAdShowing = false;
         });
     });
     events.revenuePaid.Add(owner_, [](const std::string&, const AdInfo& info) { RevenueReport(info); });
+}
+
+void MaxAdsController::Queue(std::function<void()> step) {
+    QueueAdStep([owner = owner_, step = std::move(step)] {
+        if (owner) step();
+    });
 }
 
 void MaxAdsController::AnswerRewarded(bool earned) {
@@ -166,7 +172,7 @@ void MaxAdsController::SubscribeBanner() {
     sdk.banner.loaded.Add(bannerLoadedOwner_.get(), [this](const std::string&, const AdInfo&) {
         // Only the first load decides; the handler leaves while it is being called.
         Sdk::Mediation().banner.loaded.Remove(bannerLoadedOwner_.get());
-        QueueAdStep([this] { OnBannerLoaded(); });
+        Queue([this] { OnBannerLoaded(); });
     });
     sdk.banner.revenuePaid.Add(owner_, [this](const std::string&, const AdInfo& info) {
         AddToBatch(info, revenueImpBannerCache, countImpBanner);
@@ -373,7 +379,7 @@ void MaxAdsController::CheckLoadPreAOAWhenChangeTypeUser() {
 
 void MaxAdsController::OnAppStateChanged(bool foreground) {
     if (!foreground || !Config::isActiveAOA_Switch) return;
-    QueueAdStep([this] {
+    Queue([this] {
         if (Config::showInterOnPause && !AdsController::interAdShowing && !AdsController::rewardAdShowing) {
             if (Ads().appOpenUnit.empty()) {
                 AppOpenAdManager::Instance().ShowAdIfAvailable();
@@ -414,7 +420,7 @@ void MaxAdsController::InitAOA_MAX() {
 }
 
 void MaxAdsController::ShowAdIfReady() {
-    QueueAdStep([this] {
+    Queue([this] {
         if (Config::GetRemoveAd() || isShowingAd) return;
         const std::string& unit = Ads().appOpenUnit;
         if (!Sdk::Mediation().IsAppOpenReady(unit)) return Sdk::Mediation().LoadAppOpen(unit);

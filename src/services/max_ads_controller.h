@@ -4,6 +4,8 @@
 /// second network once remote values have answered. The front owns it.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +98,8 @@ private:
     void Active_FistLoadAOA();
     void OnAppStateChanged(bool foreground);
     void AnswerRewarded(bool earned);
+    /// A queued step of this wrapper, dropped when its owner has gone meanwhile.
+    void Queue(std::function<void()> step);
     static void RevenueReport(const AdInfo& info);
     static void AddToBatch(const AdInfo& info, double& sum, int& count);
 
