@@ -173,26 +173,27 @@ void AttackBossSheep::Summon() {
     for (std::size_t k = 0; k < listPosSpawnEnemyMini.size(); ++k) {
         const Vec3 point = listPosSpawnEnemyMini[k]->Position();
         const std::string key = fmt::format("{}", summons_++);
-        summonTimer_.Set("delaySpawn" + key, kSummonFirst + kSummonEvery * static_cast<float>(k),
-                         [this, point, parent, faction, key] {
-                             if (EnemyManager::ins && EnemyManager::ins->isClear) return;
-                             const Ref<Node> mini = Instantiate(
-                                 EnemyMini, Vec3(point.x, point.y, point.y - kSummonDepth), parent.Get());
-                             const Ref<IEnemy> unit = mini->GetComponent<IEnemy>();
-                             if (!unit) return;
-                             if (unit->collider2D) unit->collider2D->SetEnabled(false);
-                             summonTimer_.Set("delayInit" + key, kArmMiniSeconds, [this, unit, faction] {
-                                 if (!unit) return;
-                                 if (EnemyManager::ins && EnemyManager::ins->isClear) {
-                                     unit->SetActive(false);
-                                     return;
-                                 }
-                                 StatUnit row = statMini;
-                                 row.count = 1;
-                                 unit->Init(row, faction, 1);
-                                 if (EnemyManager::ins) EnemyManager::ins->listEnemy.push_back(unit);
-                             });
-                         });
+        summonTimer_.Set(
+            "delaySpawn" + key, kSummonFirst + kSummonEvery * static_cast<float>(k),
+            [this, point, parent, faction, key] {
+                if (EnemyManager::ins && EnemyManager::ins->isClear) return;
+                const Ref<Node> mini =
+                    Instantiate(EnemyMini, Vec3(point.x, point.y, point.y - kSummonDepth), parent.Get());
+                const Ref<IEnemy> unit = mini->GetComponent<IEnemy>();
+                if (!unit) return;
+                if (unit->collider2D) unit->collider2D->SetEnabled(false);
+                summonTimer_.Set("delayInit" + key, kArmMiniSeconds, [this, unit, faction] {
+                    if (!unit) return;
+                    if ((EnemyManager::ins && EnemyManager::ins->isClear) || unit->WasClearedWhileWaiting()) {
+                        unit->SetActive(false);
+                        return;
+                    }
+                    StatUnit row = statMini;
+                    row.count = 1;
+                    unit->Init(row, faction, 1);
+                    if (EnemyManager::ins) EnemyManager::ins->listEnemy.push_back(unit);
+                });
+            });
     }
     managerTime.Set("delay summon", kSummonSeconds, [this] { EndSummon(); });
 }

@@ -97,6 +97,7 @@ void IEnemy::OnCreate() {
 void IEnemy::OnStart() {}
 
 void IEnemy::Update() {
+    if (!isInitialised_ && EnemyManager::ins && EnemyManager::ins->isClear) wasClearedWaiting_ = true;
     const Vec3 at = node().Position();
     node().SetPosition(Vec3(at.x, at.y, at.y - kDepthBelowHeight));
 }
@@ -136,6 +137,7 @@ void IEnemy::Init(const StatUnit& row, int side, int level) {
     }
     isDie = true;
     isLifeOver_ = false;
+    wasClearedWaiting_ = false;
     isVictory = false;
     canDamage = true;
     isInitialised_ = true;

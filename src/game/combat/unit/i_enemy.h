@@ -196,6 +196,8 @@ public:
     bool IsOutOfPlay() const { return !isInitialised_ || isLifeOver_ || isVictory; }
     /// Marks the life over: no more arming, no more walking.
     void EndLife();
+    /// A copy that waited for its `Init` while the field was cleared must not join a later wave.
+    bool WasClearedWhileWaiting() const { return wasClearedWaiting_; }
     /// Stunned or frozen: neither walks nor attacks.
     bool IsHeld() const { return isStun || isFreeeze; }
 
@@ -250,6 +252,7 @@ private:
 
     bool isInitialised_ = false;
     bool isLifeOver_ = false;
+    bool wasClearedWaiting_ = false;
     bool isListening_ = false;
     float poisonTime_ = 0;
     float healTime_ = 0;

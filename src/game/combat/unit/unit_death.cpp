@@ -55,6 +55,7 @@ bool IsClearing() { return EnemyManager::ins && EnemyManager::ins->isClear; }
 void Enlist(const Ref<Node>& copy, StatUnit row, int faction) {
     const Ref<IEnemy> unit = copy->GetComponent<IEnemy>();
     if (!unit) return;
+    if (unit->WasClearedWhileWaiting()) return copy->SetActive(false);
     row.count = 1;
     unit->Init(row, faction, 1);
     if (EnemyManager::ins) EnemyManager::ins->listEnemy.push_back(unit);

@@ -95,36 +95,45 @@ TEST_F(BossTest, TheStoneGiantHealsOnceAtHalfAndIsImmuneMeanwhile) {
     EXPECT_FALSE(giant->attack->IsUsingSkill()) << "once a life";
 }
 
-TEST_F(BossTest, TheOlderBossTurnsIntoAFigureThatWalksOffAndTheCameraComesBack) {
-    // The older boss's parts on a boss of the shipped tables: its stomping walk, its stomp and its death.
-    WriteAsset("templates/test/old_boss.json",
-               R"({"template": "units/enemy_18", "DieNormal": null, "MoveNormal": null,
-        "AttackBossNguoiDa": null, "MoveBoss1": {"smokeWalk": "Dust", "Distance": 5}, "Boss1Attack": {},
-        "Boss1Die": {"animHuman": "Human"}, "children": [
+/// The parts of the two older bosses, on a boss of the shipped tables: their walk, their stomp and their
+/// death.
+std::string OlderBoss(const std::string& older) {
+    const std::string move = older == "Boss1" ? "MoveBoss1" : "Boss2Move";
+    return R"({"template": "units/enemy_18", "DieNormal": null, "MoveNormal": null, "AttackBossNguoiDa": null,
+        "BossWolf": null, "Boss1": {}, ")" +
+           move + R"(": {"smokeWalk": "Dust", "Distance": 5}, ")" + older + R"(Attack": {}, ")" + older +
+           R"(Die": {"animHuman": "Human"}, "children": [
           {"name": "Human", "active": false, "scale": 0.8, "Puppet": {"figure": "heroes/hero"},
-           "Animator": {"set": "figures/hero"}}]})");
-    const Ref<Node> boss = Instantiate(Scenes::Template("test/old_boss"));
-    const Ref<IEnemy> unit = boss->GetComponent<IEnemy>();
-    unit->Init(Tables().GetStatEnemyById(18), Faction::kEnemy, 1);
-    Units().listEnemy.push_back(unit);
-    Units().numberEnemy = 1;
-    Wait(kArmed);
-    const Ref<Node> human = boss->Find("Human");
-    Pause();
-    unit->Damage(kLots, nullptr);
-    Wait(3);
-    EXPECT_FALSE(human->IsActive()) << "nothing moves on while paused";
-    EXPECT_FLOAT_EQ(Camera::Main()->size, Camera::kDefaultSize);
-    Resume();
-    Wait(0.6f);
-    EXPECT_TRUE(human->IsActive());
-    Wait(0.8f);
-    EXPECT_LT(Camera::Main()->size, Camera::kDefaultSize) << "closing in on the figure";
-    EXPECT_EQ(Units().numberEnemy, 0);
-    Wait(8);
-    EXPECT_FLOAT_EQ(Camera::Main()->size, Camera::kDefaultSize) << "the whole view is back";
-    EXPECT_EQ(Vec2(Camera::Main()->node().Position()), Vec2(0, 0));
-    EXPECT_FALSE(boss->IsActive()) << "the figure walked off";
+           "Animator": {"set": "figures/hero"}}]})";
+}
+
+TEST_F(BossTest, AnOlderBossTurnsIntoAFigureThatWalksOffAndTheCameraComesBack) {
+    for (const std::string older : {"Boss1", "Boss2"}) {
+        SCOPED_TRACE(older);
+        WriteAsset("templates/test/" + older + ".json", OlderBoss(older));
+        const Ref<Node> boss = Instantiate(Scenes::Template("test/" + older));
+        const Ref<IEnemy> unit = boss->GetComponent<IEnemy>();
+        unit->Init(Tables().GetStatEnemyById(18), Faction::kEnemy, 1);
+        Units().listEnemy.push_back(unit);
+        Units().numberEnemy = 1;
+        Wait(kArmed);
+        const Ref<Node> human = boss->Find("Human");
+        Pause();
+        unit->Damage(kLots, nullptr);
+        Wait(3);
+        EXPECT_FALSE(human->IsActive()) << "nothing moves on while paused";
+        EXPECT_FLOAT_EQ(Camera::Main()->size, Camera::kDefaultSize);
+        Resume();
+        Wait(0.6f);
+        EXPECT_TRUE(human->IsActive());
+        Wait(0.8f);
+        EXPECT_LT(Camera::Main()->size, Camera::kDefaultSize) << "closing in on the figure";
+        EXPECT_EQ(Units().numberEnemy, 0);
+        Wait(8);
+        EXPECT_FLOAT_EQ(Camera::Main()->size, Camera::kDefaultSize) << "the whole view is back";
+        EXPECT_EQ(Vec2(Camera::Main()->node().Position()), Vec2(0, 0));
+        EXPECT_FALSE(boss->IsActive()) << "the figure walked off";
+    }
 }
 
 }  // namespace

@@ -198,6 +198,23 @@ TEST_F(UnitLifeTest, AClearOutLeavesNoDescendantsBehind) {
     }
 }
 
+TEST_F(UnitLifeTest, AReviveInTheMiddleOfASummonsLeavesNothingForTheNextWave) {
+    const Ref<IEnemy> ally = Spawn(Faction::kAlly, 3);
+    const Ref<IEnemy> sheep = WaveOf(17);
+    Place(*ally, {-1, 4.3f});
+    Place(*sheep, {1.5f, 4.3f});
+    for (int frame = 0; frame < 60 * 60 && !sheep->attack->IsUsingSkill(); ++frame) Step();
+    ASSERT_TRUE(sheep->attack->IsUsingSkill());
+    Wait(0.5f);
+    Units().ClearAllEnemy();
+    Wait(1);
+    Units().isClear = false;
+    Units().numberEnemy = 1;
+    Wait(5);
+    EXPECT_TRUE(Units().listEnemy.empty()) << "no lamb joins a later wave";
+    EXPECT_EQ(Units().numberEnemy, 1);
+}
+
 TEST_F(UnitLifeTest, TheBaseLosesOnceAtItsLastPointAndShowsItsHintOnlyTheFirstTime) {
     SaveGame::dataInGame.tutHp = DataInGame::kStillDue;
     int losses = 0;
