@@ -42,5 +42,27 @@ TEST_F(ChapterPlay, TheFirstChapterIsWonOnceAndPaysItsReward) {
     EXPECT_EQ(SaveGame::dataInGame.listStateRewardLevel[0].listIsReward[0], ClaimFlag::kClaimable);
 }
 
+TEST_F(ChapterPlay, DoubleSpeedLastsTheBattleAndAPauseHoldsIt) {
+    ReachBattle();
+    Run("service interstitial close");
+    ASSERT_TRUE(driver->WaitUntil([] { return Driver::CanPress("Battle"); }, 10));
+    driver->Press("Battle");
+    ASSERT_TRUE(driver->WaitUntil([] { return Driver::CanPress("X2"); }, 5));
+    Run("service rewarded reward");
+    driver->Press("X2");
+    // Twice the speed times the wave's bonus, which is capped.
+    ASSERT_TRUE(driver->WaitUntil([this] { return Battle()["TIME_SCALE"] == 2; }, 3));
+    driver->Press("Settings");
+    EXPECT_EQ(Battle()["TIME_SCALE"], 0);
+    const int wave = GamePlayManager::waveCurrent;
+    Wait(10);
+    EXPECT_EQ(GamePlayManager::waveCurrent, wave);
+    driver->Press("Resume");
+    EXPECT_EQ(Battle()["TIME_SCALE"], 2);
+    ASSERT_TRUE(driver->WaitUntil([=] { return GamePlayManager::waveCurrent == wave + 1; }, 60));
+    EXPECT_EQ(Battle()["TIME_SCALE"], 2);
+    EXPECT_FALSE(Driver::CanPress("X2"));
+}
+
 }  // namespace
 }  // namespace cog
