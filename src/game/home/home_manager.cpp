@@ -58,7 +58,9 @@ void HomeManager::Init() {
     ManagerGame::SetTimeScale(1);
 }
 
-void HomeManager::ShowRateUs() {}
+void HomeManager::ShowRateUs() {
+    if (UIHome::ins) UIHome::ins->ShowPopUpRateUs();
+}
 
 // Icons still in flight when the player leaves would otherwise never land.
 void HomeManager::OnPause(bool paused) {

@@ -22,6 +22,7 @@
 #include "game/home/panel_makeup.h"
 #include "game/home/panel_skill.h"
 #include "game/home/pool_home.h"
+#include "game/home/popup_rate_us.h"
 #include "game/home/popup_setting.h"
 #include "game/home/popup_upgrade_hero.h"
 #include "utilities/common/component_extension.h"
@@ -59,7 +60,7 @@ void UIHome::Describe(Fields& fields) {
     fields("popUpSetting", popUpSetting)("popUpStatGame", popUpStatGame)("panelHomeManager",
                                                                          panelHomeManager);
     fields("popUpNotEnough", popUpNotEnough)("popUpNoti", popUpNoti)("popupUpgradeHero", popupUpgradeHero);
-    fields("popUpCheckIn", popUpCheckIn)("popUpGift", popUpGift);
+    fields("popUpCheckIn", popUpCheckIn)("popUpGift", popUpGift)("_popUpRateUs", _popUpRateUs);
     fields("panelSkill", panelSkill)("panelCharacter", panelCharacter)("panelMakeup", panelMakeup);
     fields("txtGem", txtGem)("txtChip", txtChip)("mainCanvas", mainCanvas)("inputField", inputField);
     fields("LoadingPurchase", LoadingPurchase);
@@ -111,6 +112,8 @@ void UIHome::ShowPopUpUpgradeHero(const StatCharacter& row) {
 void UIHome::ShowPopUpCheckIn() { PushPanelToTop(popUpCheckIn)->ShowInit(); }
 
 void UIHome::SHowPopUpGift() { PushPanelToTop(popUpGift)->ShowInit(); }
+
+void UIHome::ShowPopUpRateUs() { PushPanelToTop(_popUpRateUs); }
 
 void UIHome::ShowPopUpNoti(const std::string& text) { PushPanelToTop(popUpNoti)->ShowInit(text); }
 

@@ -21,6 +21,7 @@ class PanelSkill;
 class PopUpCheckIn;
 class PopUpGift;
 class PopUpNotEnough;
+class PopUpRateUs;
 class PopUpNoti;
 class PopUpSetting;
 class PopUpStatGame;
@@ -49,6 +50,7 @@ public:
     void ShowPopUpNoti(const std::string& text);
     void ShowPopUpUpgradeHero(const StatCharacter& row);
     void SHowPopUpGift();
+    void ShowPopUpRateUs();
     void ShowPopUpCheckIn();
     /// A short toast over the screen; several may show at once.
     void ShowNoti(const std::string& text);
@@ -89,6 +91,7 @@ public:
     Ref<PopupUpgradeHero> popupUpgradeHero;
     Ref<PopUpCheckIn> popUpCheckIn;
     Ref<PopUpGift> popUpGift;
+    Ref<PopUpRateUs> _popUpRateUs;
     Ref<Text> txtGem;
     Ref<Text> txtChip;
     float gemCurernt = 0;

@@ -12,6 +12,9 @@ namespace cog {
 
 class HomeTest : public ProfileTest {
 protected:
+    /// The rating prompt of the second chapter would stand in front of what a test opens.
+    HomeTest() { Progress().isShowRateUsFirstTime = true; }
+
     /// Long enough for the tabs to settle and the counters to finish counting.
     static constexpr float kSettle = 0.7f;
     /// The latest that the first icon of a flight lands.

@@ -317,11 +317,14 @@ TEST_F(HomeTest, PlayPlaysTheShownStageOnce) {
 }
 
 TEST_F(HomeTest, TheRatingPromptIsDueOnceAtTheSecondChapter) {
+    Progress().isShowRateUsFirstTime = false;
     Enter(1);
     EXPECT_FALSE(HomeManager::ins->IsCallPending("ShowRateUs"));
     EXPECT_FALSE(Progress().isShowRateUsFirstTime);
     Enter(2);
     EXPECT_TRUE(Progress().isShowRateUsFirstTime);
+    Wait(1);
+    EXPECT_TRUE(Driver::Shows("Rate us"));
     Enter(2);
     EXPECT_FALSE(HomeManager::ins->IsCallPending("ShowRateUs"));
 }
