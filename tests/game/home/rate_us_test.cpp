@@ -5,8 +5,8 @@
 #include "game/home/home_fixture.h"
 #include "game/home/popup_rate_us.h"
 #include "sdk/sdk.h"
-#include "sdk/stand_in.h"
 #include "sdk/service_log.h"
+#include "sdk/stand_in.h"
 #include "services/config.h"
 #include "utilities/ui/just_button.h"
 
