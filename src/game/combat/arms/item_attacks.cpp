@@ -79,8 +79,9 @@ void GearSpawnItemManager::Shoot(const Ref<IEnemy>& target, const StatWeapon& ro
             const float extra =
                 row.eValue.empty() ? 0 : APILogic::ConvertStringCommaToFloat(row.eValue.front()).value_or(0);
             Shots::PlayAttackSound();
-            // Each burst keys its shots apart, so that two gears finishing together both fire in full.
-            const int burst = burstCount_++;
+            // Each burst keys its shots apart, so that two gears finishing together both fire in full. The
+            // keys come round again, long after their shots have left, so that the timer set stays small.
+            const int burst = burstCount_++ % kPendingBursts;
             Fire(row, pos, remembered);
             for (int shot = 1; static_cast<float>(shot) < extra + 1; ++shot) {
                 _managerTimer.Set(fmt::format("delay attack lien tuc {}-{}", burst, shot),

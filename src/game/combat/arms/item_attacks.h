@@ -16,6 +16,8 @@ public:
     /// The three shots of a spread aim this far above and below the target.
     static constexpr float kSpreadOffset = 1;
     static constexpr float kBurstGap = 0.1f;
+    /// Bursts that may still be firing at once, with room to spare.
+    static constexpr int kPendingBursts = 64;
 
     void Describe(Fields& fields) override;
 

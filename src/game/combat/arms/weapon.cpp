@@ -99,8 +99,11 @@ void IWeapon::Shoot() {
         return;
     }
     if (_player) _player->FaceToward(target->Position().x);
-    // Every pending shot has a key of its own, so that a short period never cancels the shot before it.
-    const std::string key = fmt::format("delay fire{}", indexShoot++);
+    // Every pending shot has a key of its own, so that a short period never cancels the shot before it. The
+    // keys come round again, so that the timer set stays small; a key is reused only long after its shot has
+    // left.
+    const int slot = indexShoot++ % kPendingShots;
+    const std::string key = fmt::format("delay fire{}", slot);
     switch (statWeapon.Type_Attack) {
         case StatWeapon::kSingle:
             if (statWeapon.Damage > 0 && _player) _player->PlayAnimShot();
@@ -120,7 +123,7 @@ void IWeapon::Shoot() {
         case StatWeapon::kBurst: {
             if (_player) _player->PlayAnimShot();
             const Ref<Node> remembered = target;
-            const int burst = indexShoot;
+            const int burst = slot;
             managerTimer.Set(key, kFireDelay, [this, remembered, burst] {
                 Shots::PlayAttackSound();
                 FireBullet(remembered);

@@ -20,6 +20,8 @@ public:
     static constexpr float kFireDelay = 0.3f;
     /// Between the two shots of a burst.
     static constexpr float kBurstGap = 0.1f;
+    /// More than can wait at once: a weapon shoots at most once a frame, and a frame is at least 1/30 s.
+    static constexpr int kPendingShots = 16;
     /// The three shots of a spread aim this far above and below the target.
     static constexpr float kSpreadOffset = 0.5f;
 
