@@ -2,6 +2,7 @@
 
 #include "core/manager_game.h"
 #include "engine/storage/storage.h"
+#include "engine/tween/tween.h"
 #include "game/data/stat_game.h"
 #include "game/flow/game_init.h"
 #include "game/flow/load_scene.h"
@@ -82,14 +83,20 @@ TEST_F(StartUpTest, TheRunningCountdownRenewsMissionsAndGiftsButNotTheCalendar) 
     const int day = SaveGame::dataCheckIn.dayInWeek;
     const float days = DaysPlayed();
     GameInit::timeRefesh = 0.5;
-    // Pausing a battle does not hold the countdown.
+    const Ref<Node> spark = Node::Create("Spark");
+    Tween::MoveX(*spark, 1, 0.3f).SetManual();
+    // Pausing a battle holds what moves on battle time, and not the countdown.
     ManagerGame::SetTimeScale(0);
     Wait(0.6f);
+    EXPECT_NEAR(spark->Position().x, 0, 0.001);
     EXPECT_EQ(SaveGame::dataMision.listDataMisionDaily[0], 0);
     EXPECT_EQ(SaveGame::dataGift.index, 0);
     EXPECT_EQ(SaveGame::dataCheckIn.dayInWeek, day);
     EXPECT_EQ(DaysPlayed(), days);
     EXPECT_NEAR(GameInit::timeRefesh, GameInit::kDay, 1);
+    ManagerGame::SetTimeScale(1);
+    Wait(0.4f);
+    EXPECT_EQ(spark->Position().x, 1);
 }
 
 class SceneSwitchTest : public ProfileTest {
