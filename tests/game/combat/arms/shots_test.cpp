@@ -120,8 +120,19 @@ TEST_F(ShotsTest, AMissileLeavesBackwardsCurlsOntoItsTargetAndStillSteersAfterAP
     Step(1);
     EXPECT_TRUE(flight->Homing().isNotCheck);
     EXPECT_FLOAT_EQ(flight->Homing().turn, 41.25f);
+    target->node().SetPosition(Vec2{5, kLaneY});
+    Step();
+    const Ref<Node> marker = Varn::Pool::ins->listPool.empty() ? nullptr : [&] {
+        for (const auto& pool : Varn::Pool::ins->listPool) {
+            if (pool->poolTemplate == Varn::Pool::ins->aimPoint) return pool->listPoolObject.front();
+        }
+        return Ref<Node>();
+    }();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(Vec2(marker->Position()), (Vec2{5, kLaneY})) << "the marker rides on the target";
     Wait(3);
     EXPECT_LT(target->hp, 100) << "its blast lands on the target";
+    EXPECT_FALSE(marker->IsActive());
 }
 
 TEST_F(ShotsTest, ABlastHurtsOnlyTheEnemiesInItsCircleAndOnlyOnce) {
