@@ -7,6 +7,7 @@
 #include "game/flow/game_init.h"
 #include "game/flow/load_scene.h"
 #include "game/flow/splash.h"
+#include "services/config.h"
 #include "support/profile_test.h"
 
 namespace cog {
@@ -145,6 +146,25 @@ TEST_F(SceneSwitchTest, TheSplashSendsANewPlayerIntoTheFirstBattle) {
     EXPECT_STREQ(SplashScene::FirstScene(), cog::LoadScene::kBattle);
     SaveGame::dataInGame.ChapterCurrent = 2;
     EXPECT_STREQ(SplashScene::FirstScene(), cog::LoadScene::kHome);
+}
+
+TEST_F(SceneSwitchTest, TheSplashWaitsTwoSecondsForReadyAdsAndTenForAbsentOnes) {
+    struct Case {
+        bool adsReady;
+        float handOver;
+    };
+    for (const Case& c : {Case{true, SplashScene::kSettle}, Case{false, SplashScene::kCap}}) {
+        SCOPED_TRACE(c.adsReady);
+        Config::FIRST_LOAD_ADS_DONE = c.adsReady;
+        LoadSceneText(R"([{"name": "Pump", "CoreGame": {}}, {"template": "flow/splash"}])");
+        const double start = Time::Now();
+        const int before = LogCount("outtttttttt");
+        ASSERT_TRUE(driver->WaitUntil([&] { return LogCount("outtttttttt") > before; }, 12));
+        EXPECT_NEAR(Time::Now() - start, c.handOver, 0.1);
+        EXPECT_EQ(Scenes::CurrentName(), "Inline");
+        ASSERT_TRUE(driver->WaitUntil([] { return Scenes::CurrentName() == cog::LoadScene::kBattle; }, 2));
+        EXPECT_NEAR(Time::Now() - start, c.handOver + SplashScene::kOutro, 0.1);
+    }
 }
 
 }  // namespace
