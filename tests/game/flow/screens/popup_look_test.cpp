@@ -42,6 +42,7 @@ protected:
             Scenes::FindNode(std::string("UIGamePlay/") + overlay)->SetActive(false);
         }
         if (const Ref<Node> banner = Scenes::FindNode("UIGamePlay/BossBanner")) banner->Destroy();
+        screen->ShowTop(true);
         Wait(0.3f);
     }
 
@@ -79,7 +80,9 @@ const std::vector<Look>& Looks() {
         {"base_hint", "UIGamePlay/BaseHint", [](UIGamePlay&) { EnvironmentManager::Instance->SHowTutHp(); }},
         {"ad_break", "UIGamePlay/AdBreak", [](UIGamePlay& s) { s.ShowNotiAdsIn(5, {}); }},
         {"tutorial", "UIGamePlay/Tutorial",
-         [](UIGamePlay&) {
+         [](UIGamePlay& s) {
+             // The board's tutorial hides the counters while it speaks.
+             s.ShowTop(false);
              TutGameplay::ins->ShowTutText("Drag the gear onto a knot beside the motor.", 2);
              TutGameplay::ins->HandDrag({1, -3, 0}, {-1, -1, 0});
              TutGameplay::ins->HandClick({2, 2, 0});
@@ -112,7 +115,14 @@ void PopupLookTest::CheckEveryPopup(Vec2 size) {
                 EXPECT_FALSE(Overlap(text, other)) << name << ": " << text.path << " and " << other.path;
             }
         }
-        for (const ScreenItem& control : Driver::Controls()) {
+        const std::vector<ScreenItem> controls = Driver::Controls();
+        for (const ScreenItem& text : texts) {
+            for (const ScreenItem& control : controls) {
+                if (text.path.starts_with(control.path)) continue;
+                EXPECT_FALSE(Overlap(text, control)) << name << ": " << text.path << " on " << control.path;
+            }
+        }
+        for (const ScreenItem& control : controls) {
             EXPECT_GE(std::min(control.rect.Size().x, control.rect.Size().y), 96)
                 << name << ": " << control.path;
         }
