@@ -15,7 +15,7 @@ protected:
         return driver->WaitUntil(
             [this] {
                 if (Driver::CanPress("Battle")) driver->Press("Battle");
-                if (Driver::CanPress("Card0/Back")) driver->Press("Card0/Back");
+                if (Driver::CanPress("Cards/Card0")) driver->Press("Cards/Card0");
                 return GamePlayManager::isWin || GamePlayManager::isLose;
             },
             seconds);
