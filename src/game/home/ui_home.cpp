@@ -17,6 +17,7 @@
 #include "game/flow/screens/not_enough.h"
 #include "game/flow/screens/stat_sheet.h"
 #include "game/home/check_in.h"
+#include "game/home/missions.h"
 #include "game/home/panel_character.h"
 #include "game/home/panel_home_manager.h"
 #include "game/home/panel_makeup.h"
@@ -61,6 +62,7 @@ void UIHome::Describe(Fields& fields) {
                                                                          panelHomeManager);
     fields("popUpNotEnough", popUpNotEnough)("popUpNoti", popUpNoti)("popupUpgradeHero", popupUpgradeHero);
     fields("popUpCheckIn", popUpCheckIn)("popUpGift", popUpGift)("_popUpRateUs", _popUpRateUs);
+    fields("popUpMision", popUpMision);
     fields("panelSkill", panelSkill)("panelCharacter", panelCharacter)("panelMakeup", panelMakeup);
     fields("txtGem", txtGem)("txtChip", txtChip)("mainCanvas", mainCanvas)("inputField", inputField);
     fields("LoadingPurchase", LoadingPurchase);
@@ -81,6 +83,7 @@ void UIHome::Init() {
     bind(btnStat, &UIHome::ShowPopUpStat);
     bind(btnCheckIn, &UIHome::ShowPopUpCheckIn);
     bind(btnGift, &UIHome::SHowPopUpGift);
+    bind(btnMision, &UIHome::ShowPopUpMision);
     ComponentExtension::SetActive(btnBosstPack.Get(), !SaveGame::dataInGame.isX2SpeedPurchase);
     ComponentExtension::SetActive(inputField.Get(), DevSetting::Instance().enableCheat());
     if (panelHomeManager) panelHomeManager->Init();
@@ -114,6 +117,8 @@ void UIHome::ShowPopUpCheckIn() { PushPanelToTop(popUpCheckIn)->ShowInit(); }
 void UIHome::SHowPopUpGift() { PushPanelToTop(popUpGift)->ShowInit(); }
 
 void UIHome::ShowPopUpRateUs() { PushPanelToTop(_popUpRateUs); }
+
+void UIHome::ShowPopUpMision() { PushPanelToTop(popUpMision)->ShowInit(); }
 
 void UIHome::ShowPopUpNoti(const std::string& text) { PushPanelToTop(popUpNoti)->ShowInit(text); }
 

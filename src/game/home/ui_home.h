@@ -20,6 +20,7 @@ class PanelMakeup;
 class PanelSkill;
 class PopUpCheckIn;
 class PopUpGift;
+class PopUpMision;
 class PopUpNotEnough;
 class PopUpRateUs;
 class PopUpNoti;
@@ -51,6 +52,7 @@ public:
     void ShowPopUpUpgradeHero(const StatCharacter& row);
     void SHowPopUpGift();
     void ShowPopUpRateUs();
+    void ShowPopUpMision();
     void ShowPopUpCheckIn();
     /// A short toast over the screen; several may show at once.
     void ShowNoti(const std::string& text);
@@ -92,6 +94,7 @@ public:
     Ref<PopUpCheckIn> popUpCheckIn;
     Ref<PopUpGift> popUpGift;
     Ref<PopUpRateUs> _popUpRateUs;
+    Ref<PopUpMision> popUpMision;
     Ref<Text> txtGem;
     Ref<Text> txtChip;
     float gemCurernt = 0;
