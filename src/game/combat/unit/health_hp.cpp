@@ -1,6 +1,7 @@
 #include "game/combat/unit/health_hp.h"
 
 #include "core/ez.h"
+#include "engine/ui/image.h"
 
 namespace cog {
 
@@ -70,6 +71,48 @@ void HealthHp::Update() {
     timeCurrent -= kShowSeconds;
     Main->SetActive(false);
     isShow = false;
+}
+
+COG_COMPONENT(HPPlayer);
+
+namespace {
+constexpr float kFastRate = 10;
+constexpr float kTrailRate = 3;
+
+void Ease(float& value, float target, float rate) {
+    value = Lerp(value, target, Clamp01(Ez::TimeMod() * rate));
+}
+
+void Show(const Ref<Image>& image, float fraction) {
+    if (image) image->fillAmount = fraction;
+}
+}  // namespace
+
+void HPPlayer::Describe(Fields& fields) {
+    fields("hp", hp)("hpWhite", hpWhite)("shield", shield)("shieldWhite", shieldWhite)
+        .State("valHpTarget", valHpTarget)
+        .State("valShieldTarget", valShieldTarget);
+}
+
+void HPPlayer::Init() {
+    valHp = valHpWhite = valHpTarget = 1;
+    valShield = valShieldWhite = valShieldTarget = 0;
+}
+
+void HPPlayer::UpdateHp(float health, float maxHealth, float shieldValue, float maxShieldValue) {
+    valHpTarget = health / maxHealth;
+    valShieldTarget = shieldValue / maxShieldValue;
+}
+
+void HPPlayer::Update() {
+    Ease(valHp, valHpTarget, kFastRate);
+    Ease(valHpWhite, valHpTarget, kTrailRate);
+    Ease(valShield, valShieldTarget, kFastRate);
+    Ease(valShieldWhite, valShieldTarget, kFastRate);
+    Show(hp, valHp);
+    Show(hpWhite, valHpWhite);
+    Show(shield, valShield);
+    Show(shieldWhite, valShieldWhite);
 }
 
 }  // namespace cog

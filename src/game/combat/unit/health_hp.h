@@ -1,10 +1,12 @@
-/// The hit-point bar in the world: a fast fill and a slower trailing one, shown on change and hidden again
-/// after a while.
+/// Hit-point bars: the one in the world over units and the base (a fast fill and a slower trailing one, shown
+/// on change and hidden again after a while), and a screen pair of hit points and shield.
 #pragma once
 
 #include "engine/scene/component.h"
 
 namespace cog {
+
+class Image;
 
 class HealthHp final : public Component {
 public:
@@ -28,6 +30,24 @@ private:
     void OnCreate() override;
     void Update() override;
     void SetFill(const Ref<Node>& fill, float fraction) const;
+};
+
+/// A screen bar pair of hit points and shield, each with a trailing white fill, that eases toward its
+/// targets.
+class HPPlayer final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init();
+    void UpdateHp(float health, float maxHealth, float shieldValue, float maxShieldValue);
+
+    Ref<Image> hp, hpWhite, shield, shieldWhite;
+    float valHp = 1, valHpWhite = 1, valHpTarget = 1;
+    float valShield = 0, valShieldWhite = 0, valShieldTarget = 0;
+    float maxShield = 0;
+
+private:
+    void Update() override;
 };
 
 }  // namespace cog
