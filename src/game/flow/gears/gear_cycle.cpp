@@ -36,8 +36,8 @@ void GearManager::updateGear() {
         if (piece) piece->turningThisFrame = false;
     }
     const float dt = Ez::TimeMod();
-    for (const Ref<GearRotator>& motor : std::vector(activeRotators)) {
-        if (motor) motor->rotate(dt);
+    for (std::size_t i = 0; i < activeRotators.size(); ++i) {
+        if (const Ref<GearRotator> motor = activeRotators[i]) motor->rotate(dt);
     }
 }
 

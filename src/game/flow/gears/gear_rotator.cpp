@@ -100,7 +100,9 @@ void GearRotator::findConnectedGear(const Ref<GearBase>& gear) {
 }
 
 void GearRotator::increaseGearProgress(float f, bool levelUp) {
-    for (const Ref<GearBase>& piece : std::vector(gearChain)) {
+    // By index and without a copy: this runs every frame, and a spawn it causes never edits the group.
+    for (std::size_t i = 0; i < gearChain.size(); ++i) {
+        const Ref<GearBase> piece = gearChain[i];
         if (piece && piece->IsTroop()) piece->nextLevel(f, levelUp);
     }
 }
