@@ -40,6 +40,12 @@ Routine GameInit::StartUp() {
     canUpdate = true;
 }
 
+void GameInit::LoadWhenOpenedAlone() {
+    if (!DataBuild::Instance().listStatSkill.empty()) return;
+    DataBuild::Instance().Init();
+    SaveGame::Init();
+}
+
 void GameInit::CountVisit(DateTime now) {
     DataInGame& progress = SaveGame::dataInGame;
     hourDifference = now.SecondsSince(progress.lastTime) / DateTime::kSecondsPerHour;

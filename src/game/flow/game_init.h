@@ -20,6 +20,10 @@ public:
 
     void Describe(Fields& fields) override { fields.State("canUpdate", canUpdate); }
 
+    /// For a scene opened without the start scene before it, as the playtest tool and tests do: loads
+    /// the tables and the profile unless they are loaded already.
+    static void LoadWhenOpenedAlone();
+
     /// The per-frame work runs.
     bool canUpdate = false;
 

@@ -18,6 +18,7 @@
 #include "game/flow/battle/environment_manager.h"
 #include "game/flow/coin_burst.h"
 #include "game/flow/enemy_manager.h"
+#include "game/flow/game_init.h"
 #include "game/flow/gears/gear_manager.h"
 #include "game/flow/player_manager.h"
 #include "game/flow/screens/ui_game_play.h"
@@ -58,7 +59,10 @@ void GamePlayManager::Describe(Fields& fields) {
     fields.State("timeCurrrent", timeCurrrent);
 }
 
-void GamePlayManager::OnCreate() { ins = this; }
+void GamePlayManager::OnCreate() {
+    ins = this;
+    GameInit::LoadWhenOpenedAlone();
+}
 
 void GamePlayManager::OnDestroy() {}
 

@@ -1,7 +1,6 @@
 #include "game/home/home_manager.h"
 
 #include "core/manager_game.h"
-#include "game/data/data_build.h"
 #include "game/data/save_game.h"
 #include "game/flow/game_init.h"
 #include "game/flow/load_scene.h"
@@ -30,10 +29,7 @@ void HomeManager::OnCreate() {
 }
 
 void HomeManager::OpenOnItsOwn() {
-    if (DataBuild::Instance().listStatSkill.empty()) {
-        DataBuild::Instance().Init();
-        SaveGame::Init();
-    }
+    GameInit::LoadWhenOpenedAlone();
     if (!LoadScene::ins && curtain) Instantiate(curtain);
 }
 
