@@ -78,7 +78,11 @@ const std::vector<Look>& Looks() {
              s.ShowPopUpWarningBoss();
          }},
         {"base_hint", "UIGamePlay/BaseHint", [](UIGamePlay&) { EnvironmentManager::Instance->SHowTutHp(); }},
-        {"ad_break", "UIGamePlay/AdBreak", [](UIGamePlay& s) { s.ShowNotiAdsIn(5, {}); }},
+        {"ad_break", "UIGamePlay/AdBreak",
+         [](UIGamePlay& s) {
+             s.ShowNotiAdsIn(5, {});
+             s.ShowButtonX2();
+         }},
         {"tutorial", "UIGamePlay/Tutorial",
          [](UIGamePlay& s) {
              // The board's tutorial hides the counters while it speaks.
