@@ -109,18 +109,18 @@ PendingGrants::Ticket HoldReward(const StarRewardPiece& reward) {
     return PendingGrants::Hold([id = reward.id, val = reward.val] { GrantReward(id, val); });
 }
 
-void FlyReward(int rewardId, Vec3 from, PendingGrants::Ticket ticket) {
+void FlyReward(int rewardId, Vec3 from, PendingGrants::Ticket ticket, int icons) {
     // A reward with nothing to fly owes nothing worth waiting for.
     if (!UIHome::ins || !UIHome::IsIconReward(rewardId)) {
         PendingGrants::Pay(ticket);
         return;
     }
-    UIHome::ins->SpawnIconReward(rewardId, from,
-                                 {Owner::Process(), [ticket] { PendingGrants::Pay(ticket); }});
+    UIHome::ins->SpawnIconReward(rewardId, from, {Owner::Process(), [ticket] { PendingGrants::Pay(ticket); }},
+                                 icons);
 }
 
-void PayWithIcons(const StarRewardPiece& reward, Vec3 from) {
-    FlyReward(reward.id, from, HoldReward(reward));
+void PayWithIcons(const StarRewardPiece& reward, Vec3 from, int icons) {
+    FlyReward(reward.id, from, HoldReward(reward), icons);
 }
 
 }  // namespace cog

@@ -36,9 +36,9 @@ public:
 
 /// Holds the reward's grant at once; the icons that `FlyReward` launches pay it when the first lands.
 PendingGrants::Ticket HoldReward(const StarRewardPiece& reward);
-/// Without a hub to fly to, or icons to fly, pays at once.
-void FlyReward(int rewardId, Vec3 from, PendingGrants::Ticket ticket);
+/// Without a hub to fly to, or icons to fly, pays at once. `icons` other than 0 sets how many fly.
+void FlyReward(int rewardId, Vec3 from, PendingGrants::Ticket ticket, int icons = 0);
 /// Both at once, for a feature whose icons leave as soon as the claim is saved.
-void PayWithIcons(const StarRewardPiece& reward, Vec3 from);
+void PayWithIcons(const StarRewardPiece& reward, Vec3 from, int icons = 0);
 
 }  // namespace cog

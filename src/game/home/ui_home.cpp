@@ -17,7 +17,11 @@
 #include "game/flow/screens/not_enough.h"
 #include "game/flow/screens/stat_sheet.h"
 #include "game/home/check_in.h"
+#include "game/home/collection/popup_collection.h"
+#include "game/home/equipment/panel_gear.h"
+#include "game/home/merge/popup_merge_item.h"
 #include "game/home/missions.h"
+#include "game/home/packs/packs.h"
 #include "game/home/panel_character.h"
 #include "game/home/panel_home_manager.h"
 #include "game/home/panel_makeup.h"
@@ -26,6 +30,7 @@
 #include "game/home/popup_rate_us.h"
 #include "game/home/popup_setting.h"
 #include "game/home/popup_upgrade_hero.h"
+#include "game/home/shop/popup_reward_chest.h"
 #include "utilities/common/component_extension.h"
 #include "utilities/common/dev_setting.h"
 #include "utilities/ui/just_button.h"
@@ -62,7 +67,9 @@ void UIHome::Describe(Fields& fields) {
                                                                          panelHomeManager);
     fields("popUpNotEnough", popUpNotEnough)("popUpNoti", popUpNoti)("popupUpgradeHero", popupUpgradeHero);
     fields("popUpCheckIn", popUpCheckIn)("popUpGift", popUpGift)("_popUpRateUs", _popUpRateUs);
-    fields("popUpMision", popUpMision);
+    fields("popUpMision", popUpMision)("popupRewardChest", popupRewardChest)("popUpStatGear", popUpStatGear);
+    fields("popUpMergeItem", popUpMergeItem)("popUpCollection", popUpCollection)("popUpBoosterPack",
+                                                                                 popUpBoosterPack);
     fields("panelSkill", panelSkill)("panelCharacter", panelCharacter)("panelMakeup", panelMakeup);
     fields("txtGem", txtGem)("txtChip", txtChip)("mainCanvas", mainCanvas)("inputField", inputField);
     fields("LoadingPurchase", LoadingPurchase);
@@ -84,6 +91,7 @@ void UIHome::Init() {
     bind(btnCheckIn, &UIHome::ShowPopUpCheckIn);
     bind(btnGift, &UIHome::SHowPopUpGift);
     bind(btnMision, &UIHome::ShowPopUpMision);
+    bind(btnBosstPack, &UIHome::ShowPopUpBoosterPack);
     ComponentExtension::SetActive(btnBosstPack.Get(), !SaveGame::dataInGame.isX2SpeedPurchase);
     ComponentExtension::SetActive(inputField.Get(), DevSetting::Instance().enableCheat());
     if (panelHomeManager) panelHomeManager->Init();
@@ -184,9 +192,9 @@ Vec3 UIHome::TargetOf(int type, Ref<Animator>& animator) const {
     return target ? Vec3(Vec2(target->Position()), 0) : Vec3{};
 }
 
-void UIHome::SpawnIconReward(int type, Vec3 from, Callback<> action) {
+void UIHome::SpawnIconReward(int type, Vec3 from, Callback<> action, int icons) {
     if (!IsIconReward(type)) return;
-    const int count = type == RewardId::kSilverKey ? kIconsOfAKey : kIconsOfOthers;
+    const int count = icons != 0 ? icons : type == RewardId::kSilverKey ? kIconsOfAKey : kIconsOfOthers;
     for (int i = 0; i < count; ++i) {
         Ref<Animator> animator;
         const Vec3 target = TargetOf(type, animator);

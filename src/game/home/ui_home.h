@@ -18,14 +18,19 @@ class PanelCharacter;
 class PanelHomeManager;
 class PanelMakeup;
 class PanelSkill;
+class PopUpBoosterPack;
 class PopUpCheckIn;
+class PopUpCollection;
 class PopUpGift;
+class PopUpMergeItem;
 class PopUpMision;
 class PopUpNotEnough;
 class PopUpRateUs;
 class PopUpNoti;
 class PopUpSetting;
 class PopUpStatGame;
+class PopUpStatGear;
+class PopupRewardChest;
 class PopupUpgradeHero;
 struct StatCharacter;
 class Text;
@@ -56,10 +61,18 @@ public:
     void ShowPopUpCheckIn();
     /// A short toast over the screen; several may show at once.
     void ShowNoti(const std::string& text);
+    /// For a chest that has just been paid for.
+    void ShowPopupRewardChest(int typeChest);
+    /// The card of an owned gear, by its id.
+    void ShowPopupStatGear(int gearId);
+    void ShowPopUpMergeItem();
+    void SHowPopUpCollection();
+    void ShowPopUpBoosterPack();
 
     /// Flies the icons of a reward (a `RewardId`) from a world point to what shows it, and runs `action` when
-    /// the first icon launched lands. Another type flies nothing and never runs it.
-    void SpawnIconReward(int type, Vec3 from, Callback<> action);
+    /// the first icon launched lands. Another type flies nothing and never runs it. `icons` other than 0
+    /// sets how many fly.
+    void SpawnIconReward(int type, Vec3 from, Callback<> action, int icons = 0);
     static bool IsIconReward(int type);
     /// Moves a shown icon to a point near `from`, waits, and flies it to where `target` says at each step;
     /// on landing it hides the icon, plays "on" on `animator` and runs `arrival`, with the sound `Star`.
@@ -95,6 +108,11 @@ public:
     Ref<PopUpGift> popUpGift;
     Ref<PopUpRateUs> _popUpRateUs;
     Ref<PopUpMision> popUpMision;
+    Ref<PopupRewardChest> popupRewardChest;
+    Ref<PopUpStatGear> popUpStatGear;
+    Ref<PopUpMergeItem> popUpMergeItem;
+    Ref<PopUpCollection> popUpCollection;
+    Ref<PopUpBoosterPack> popUpBoosterPack;
     Ref<Text> txtGem;
     Ref<Text> txtChip;
     float gemCurernt = 0;
