@@ -23,6 +23,11 @@ int Level() { return GamePlayManager::level; }
 int WaveCurrent() { return GamePlayManager::waveCurrent; }
 bool InitComplete() { return GamePlayManager::initComplete; }
 std::vector<ShopItemData> GetSpawnGearRandom() { return GamePlayManager::GetSpawnGearRandom(); }
+std::optional<ShopItemData> FrozenOffer() {
+    const ShopItemData* offer = GamePlayManager::ins ? GamePlayManager::ins->GetGearFrezze() : nullptr;
+    return offer ? std::optional(*offer) : std::nullopt;
+}
+
 void CheckCollectionItem(int itemId) { GamePlayManager::CheckCollectionItem(itemId); }
 
 void SpawnCoin(Vec3 from, int count, Action onFirst) {

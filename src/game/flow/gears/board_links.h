@@ -4,16 +4,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/callback.h"
 #include "engine/base/math.h"
+#include "game/flow/shop/shop_item_data.h"
 
 namespace cog {
 
 class Node;
-struct ShopItemData;
 
 namespace BoardLinks {
 
@@ -25,6 +26,8 @@ int WaveCurrent();
 bool InitComplete();
 /// A new roll of shop offers; each roll counts towards the reroll tables' roll count.
 std::vector<ShopItemData> GetSpawnGearRandom();
+/// The frozen gear that the battle stands beside the motor at the board's build, if any.
+std::optional<ShopItemData> FrozenOffer();
 /// Counts the item as seen in the collection.
 void CheckCollectionItem(int itemId);
 /// Flies `count` coins from a world point to the coin counter; `onFirst` runs when the first arrives.

@@ -39,8 +39,6 @@ void AddOnce(std::vector<T>& list, const T& element) {
 
 bool InTutorial() { return Varn::SaveGame::dataInGame.tut == 1; }
 
-std::optional<ShopItemData> FrozenOffer() { return std::nullopt; }
-
 GearBase::Type KindOfOffer(GearVisual::ItemType itemType) {
     switch (itemType) {
         case GearVisual::ItemType::UNIT: return GearBase::Type::Unit;
@@ -149,7 +147,7 @@ void GearManager::loadLevel() {
     std::erase(poolRotator, motor);
     poolRotator.insert(poolRotator.begin(), motor);
     // The battle offers no frozen gear; the board still knows how to stand one beside the motor.
-    if (const std::optional<ShopItemData> frozen = FrozenOffer()) PlaceFrozenGear(*frozen);
+    if (const std::optional<ShopItemData> frozen = BoardLinks::FrozenOffer()) PlaceFrozenGear(*frozen);
 }
 
 void GearManager::PlaceFrozenGear(const ShopItemData& offer) {
