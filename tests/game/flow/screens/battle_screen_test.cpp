@@ -15,6 +15,7 @@
 #include "game/flow/screens/stat_sheet.h"
 #include "game/flow/screens/tutorial.h"
 #include "playtest/driver.h"
+#include "sdk/stand_in.h"
 
 namespace cog {
 namespace {
@@ -199,6 +200,19 @@ TEST_F(BattleScreenTest, AVictoryShowsTheBattleAndHidesTheDoublingWithNothingToD
     Wait(0.3f);
     EXPECT_FALSE(Driver::CanPress("Double"));
     EXPECT_TRUE(Driver::CanPress("Claim"));
+}
+
+TEST_F(BattleScreenTest, AWatchedAdDoublesTheCoinsOfAVictory) {
+    StandIns::Scripts().rewarded = AdScript::Reward;
+    StandIns::Scripts().interstitial = AdScript::Close;
+    const float coins = Varn::SaveGame::dataCurrencyGroup.Coin();
+    screen->ShowPopUpComplete(75, true);
+    Wait(0.6f);
+    EXPECT_TRUE(Driver::Shows("75"));
+    driver->Press("Double");
+    EXPECT_TRUE(driver->WaitUntil([&] { return Varn::SaveGame::dataCurrencyGroup.Coin() == coins + 75; }, 5));
+    Wait(1);
+    EXPECT_EQ(Varn::SaveGame::dataCurrencyGroup.Coin(), coins + 75) << "paid once";
 }
 
 TEST_F(BattleScreenTest, TheDefeatShortcutsOpenWithTheirChapters) {
