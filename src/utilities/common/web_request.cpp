@@ -96,11 +96,12 @@ void WebRequest::Post(const std::string& url, const std::vector<Utilities::Commo
         }
     }
     auto call = Http::Send(std::move(request));
-    WaitUtil::Start([call] { return call->IsDone(); },
-                    {Owner::Process(), [call, cipher = mEncryption, encryptOut, onResponse = std::move(onResponse)] {
-                         const HttpResponse& response = call->Response();
-                         onResponse(Read(response.status, response.body, response.error, cipher.get(), encryptOut));
-                     }});
+    WaitUtil::Start(
+        [call] { return call->IsDone(); },
+        {Owner::Process(), [call, cipher = mEncryption, encryptOut, onResponse = std::move(onResponse)] {
+             const HttpResponse& response = call->Response();
+             onResponse(Read(response.status, response.body, response.error, cipher.get(), encryptOut));
+         }});
 }
 
 }  // namespace cog

@@ -25,7 +25,13 @@ struct KeyValue {
 class WebRequest {
 public:
     /// Spelled as the server's logs know them.
-    enum class BreakPoint { None = 0, NetworkError = 1, FaltalError = 2, DecriptionError = 3, JsonParseError = 4 };
+    enum class BreakPoint {
+        None = 0,
+        NetworkError = 1,
+        FaltalError = 2,
+        DecriptionError = 3,
+        JsonParseError = 4
+    };
 
     struct RequestResult {
         std::string text;

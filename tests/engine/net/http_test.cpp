@@ -33,7 +33,8 @@ protected:
 
     static HttpResponse Finish(const std::shared_ptr<const HttpCall>& call) {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!call->IsDone() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        while (!call->IsDone() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
         EXPECT_TRUE(call->IsDone());
         return call->Response();
     }
@@ -46,8 +47,8 @@ TEST_F(HttpTest, GetsAndPostsAFormWithItsFieldsEncoded) {
     EXPECT_EQ(got.status, 200);
     EXPECT_EQ(got.body, "GET ");
     const HttpResponse posted = Finish(Http::Send({.url = server.Url("/echo"),
-                                                    .method = HttpRequest::Method::Post,
-                                                    .form = {{"a b", "1&2"}, {"name", "é"}}}));
+                                                   .method = HttpRequest::Method::Post,
+                                                   .form = {{"a b", "1&2"}, {"name", "é"}}}));
     EXPECT_FALSE(posted.IsNetworkError()) << posted.error;
     EXPECT_EQ(posted.body, "POST a b=1&2;name=é;");
 }

@@ -158,11 +158,12 @@ TEST_F(ServerTimeTest, RefusalsErrorsAndRubbishReportFalseAndKeepTheKnownTime) {
     const double answeredAt = Time::SinceStartup();
     const auto onTheKnownClock = [&] {
         const auto time = TimeHelper::GetServerTime();
-        return time && std::abs(time->SecondsSince(At(2024, 1, 1)) - (Time::SinceStartup() - answeredAt)) < 0.05;
+        return time &&
+               std::abs(time->SecondsSince(At(2024, 1, 1)) - (Time::SinceStartup() - answeredAt)) < 0.05;
     };
     ASSERT_TRUE(onTheKnownClock());
-    const std::pair<int, std::string> answers_[] = {{500, "01/02/2024 00:00:00"}, {200, "not a time"},
-                                                    {200, "{\"time\": 5}"}, {200, ""}};
+    const std::pair<int, std::string> answers_[] = {
+        {500, "01/02/2024 00:00:00"}, {200, "not a time"}, {200, "{\"time\": 5}"}, {200, ""}};
     for (const auto& [code, text] : answers_) {
         status = code;
         body = text;

@@ -70,35 +70,40 @@ TEST(WebAnswer, EachFailureStopsAtItsStage) {
          R"({"data":{"message":"inner"},"result":"ok"})", "inner"},
         {200, "<meta charset=\"utf-8\">  OK\n", "", false, false, BreakPoint::None, "OK", ""},
         {200, "not cipher text!", "", true, true, BreakPoint::DecriptionError, "not cipher text!", ""},
-        {200, cipher->Encrypt(R"({"message":"hi"})"), "", true, false, BreakPoint::None, R"({"message":"hi"})",
-         "hi"},
+        {200, cipher->Encrypt(R"({"message":"hi"})"), "", true, false, BreakPoint::None,
+         R"({"message":"hi"})", "hi"},
     };
     for (const Case& each : cases) {
-        const auto result = WebRequest::Read(each.status, each.body, each.transportError, cipher.get(), each.encryptOut);
+        const auto result =
+            WebRequest::Read(each.status, each.body, each.transportError, cipher.get(), each.encryptOut);
         EXPECT_EQ(result.error, each.error) << each.body;
         EXPECT_EQ(result.breakPoint, each.breakPoint) << each.body;
         EXPECT_EQ(result.text, each.text) << each.body;
-        if (each.breakPoint != BreakPoint::DecriptionError) EXPECT_EQ(result.errorMessage, each.errorMessage);
-        else EXPECT_FALSE(result.errorMessage.empty());
+        if (each.breakPoint != BreakPoint::DecriptionError)
+            EXPECT_EQ(result.errorMessage, each.errorMessage);
+        else
+            EXPECT_FALSE(result.errorMessage.empty());
     }
 }
 
 class WebRequestTest : public EngineTest {
 protected:
     WebRequestTest() {
-        server.Answer(R"(/api/(\d)/(\d))", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex);
-            paths.push_back(request.path);
-            forms.push_back(request.params);
-            response.set_content(cipher->Encrypt(R"({"result":"ok"})"), "text/plain");
-        });
+        server.Answer(R"(/api/(\d)/(\d))",
+                      [this](const httplib::Request& request, httplib::Response& response) {
+                          std::lock_guard lock(mutex);
+                          paths.push_back(request.path);
+                          forms.push_back(request.params);
+                          response.set_content(cipher->Encrypt(R"({"result":"ok"})"), "text/plain");
+                      });
         server.Start();
     }
 
-    WebRequest::RequestResult Post(const std::string& url, const std::vector<KeyValue>* fields, bool encryptIn,
-                                   bool encryptOut) {
+    WebRequest::RequestResult Post(const std::string& url, const std::vector<KeyValue>* fields,
+                                   bool encryptIn, bool encryptOut) {
         std::optional<WebRequest::RequestResult> answer;
-        WebRequest(cipher).Post(url, fields, {&owner, [&](WebRequest::RequestResult result) { answer = result; }},
+        WebRequest(cipher).Post(url, fields,
+                                {&owner, [&](WebRequest::RequestResult result) { answer = result; }},
                                 encryptIn, encryptOut);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!answer && std::chrono::steady_clock::now() < deadline) Step();
