@@ -210,7 +210,8 @@ void MaxAdsController::LoadRewardedAd() {
         return;
     }
     isWaitActiveRewardAd = false;
-    Sdk::Mediation().LoadRewarded(Ads().rewardedUnit);
+    // An empty unit switches the format off.
+    if (!Ads().rewardedUnit.empty()) Sdk::Mediation().LoadRewarded(Ads().rewardedUnit);
 }
 
 void MaxAdsController::LoadInterstitial() {
@@ -219,7 +220,7 @@ void MaxAdsController::LoadInterstitial() {
         return;
     }
     isWaitActiveInterAd = false;
-    Sdk::Mediation().LoadInterstitial(Ads().interstitialUnit);
+    if (!Ads().interstitialUnit.empty()) Sdk::Mediation().LoadInterstitial(Ads().interstitialUnit);
 }
 
 void MaxAdsController::LoadBanner() {
