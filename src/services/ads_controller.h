@@ -96,6 +96,11 @@ public:
 
     MaxAdsController& wrapper() { return *wrapper_; }
 
+    /// Runs an operation of the front, when there is one.
+    static void Call(void (AdsController::*operation)()) {
+        if (instance) (instance.Get()->*operation)();
+    }
+
     Ref<PopupGDPR> popupGDPR;
     Ref<Node> SplashObj;
     Ref<Node> objNotification;

@@ -92,10 +92,6 @@ void LoadMirrors() {
     Config::countLevelQuit_E = GetInt(kQuitE);
 }
 
-void WithFront(void (AdsController::*operation)()) {
-    if (AdsController::instance) (AdsController::instance.Get()->*operation)();
-}
-
 /// The local date at midnight as a file time.
 std::int64_t FileTimeOf(DateTime date) { return date.Date().ticks - kFileTimeEpochTicks; }
 
@@ -131,7 +127,7 @@ void Config::CheckSetActiveAds() {
     if (!ACTIVE_CHECK_TYPE_USER) {
         isActiveBanner = isActiveInter = isActiveAOA_Switch = isActiveVideoReward = true;
         isActiveAOA = canCheckFirstAOA;
-        return WithFront(&AdsController::CheckActiveChangeTypeUser);
+        return AdsController::Call(&AdsController::CheckActiveChangeTypeUser);
     }
     struct Row {
         bool banner, inter, aoa, aoaSwitch;
@@ -191,7 +187,7 @@ void Config::CheckSetActiveAds() {
     AdsController::CAPPING_TIME_INTER_BY_REWARD_VIDEO_NOW = row.byReward;
     if (!isFirstCheckDownTime) isActiveBanner = isActiveInter = false;
     if (ACTIVE_BANNER_ALWAY_TYPE_USER) isActiveBanner = true;
-    WithFront(&AdsController::CheckActiveChangeTypeUser);
+    AdsController::Call(&AdsController::CheckActiveChangeTypeUser);
 }
 
 void Config::AddCountRewardedAds() {
@@ -366,13 +362,13 @@ void Config::CheckOutTimeBuyView() {
 void Config::ActiveTimeMenu() {
     isActiveTimeMenu = true;
     countTimeMenu = 0;
-    WithFront(&AdsController::ActiveCountTimeMenu);
+    AdsController::Call(&AdsController::ActiveCountTimeMenu);
 }
 
 void Config::CheckEndTimeMenu() {
     isActiveTimeMenu = false;
     countTimeMenu = 0;
-    WithFront(&AdsController::EndCountTimeMenu);
+    AdsController::Call(&AdsController::EndCountTimeMenu);
 }
 
 void Config::UpdateTimeMenu(int seconds) {

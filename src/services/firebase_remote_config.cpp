@@ -15,10 +15,6 @@ using Value = RemoteConfigSdk::Value;
 
 constexpr float kDefaultAutoInterSeconds = 29;
 
-void WithFront(void (AdsController::*operation)()) {
-    if (AdsController::instance) (AdsController::instance.Get()->*operation)();
-}
-
 /// What a 64-bit remote integer keeps of itself in 32 bits.
 int Cut(std::int64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
 
@@ -92,7 +88,7 @@ const RemoteConfigSdk::Defaults& FirebaseRemoteConfig::Defaults() {
 void FirebaseRemoteConfig::InitializeFirebase() {
     Sdk::Remote().SetDefaults(Defaults(), [this] {
         isFirebaseInitialized = true;
-        WithFront(&AdsController::ActiveWaitFetchFirebase);
+        AdsController::Call(&AdsController::ActiveWaitFetchFirebase);
         FetchDataAsync();
     });
 }
@@ -117,7 +113,7 @@ void FirebaseRemoteConfig::FetchDataAsync() {
 
 void FirebaseRemoteConfig::FailedByFetch() {
     countFailedFetch += 1;
-    if (countFailedFetch > kFailedFetchLimit) return WithFront(&AdsController::ActiveFetchFailed);
+    if (countFailedFetch > kFailedFetchLimit) return AdsController::Call(&AdsController::ActiveFetchFailed);
     FetchDataAsync();
 }
 
@@ -180,7 +176,7 @@ void FirebaseRemoteConfig::ChangeConfigByFetch() {
     Config::ACTIVE_DEBUG_LOG = flag("cf_active_debug_log");
 
     Config::InitedDetectUser = false;
-    WithFront(&AdsController::ActiveFetchFirebaseDone);
+    AdsController::Call(&AdsController::ActiveFetchFirebaseDone);
 }
 
 }  // namespace cog

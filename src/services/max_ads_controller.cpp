@@ -30,10 +30,6 @@ bool IsSdkKey(const std::string& key) {
            });
 }
 
-void WithFront(void (AdsController::*operation)()) {
-    if (AdsController::instance) (AdsController::instance.Get()->*operation)();
-}
-
 }  // namespace
 
 MaxAdsController::MaxAdsController(Object& owner)
@@ -69,7 +65,7 @@ void MaxAdsController::InitActiveMAX() {
     Active_FirstLoadRewardedAd();
     if (isWaitActiveRewardAd) LoadRewardedAd();
     if (!Ads().bannerUnit.empty()) {
-        if (!Ads().secondCollapsibleUnit.empty()) WithFront(&AdsController::HideBannerAd);
+        if (!Ads().secondCollapsibleUnit.empty()) AdsController::Call(&AdsController::HideBannerAd);
         SubscribeBanner();
     }
     if (isWaitActiveBannerAd) LoadBanner();
@@ -107,7 +103,7 @@ void MaxAdsController::SubscribeRewarded() {
         AdDebug("Rewarded ad dismissed");
         LoadRewardedAd();
         Queue([this] {
-            WithFront(&AdsController::CloseVideoRewarded);
+            AdsController::Call(&AdsController::CloseVideoRewarded);
             AnswerRewarded(rewardEarned);
             AdsController::rewardAdShowing = false;
         });
@@ -160,7 +156,7 @@ void MaxAdsController::SubscribeInterstitial() {
     events.hidden.Add(owner_, [this](const std::string&, const AdInfo&) {
         AdDebug("Interstitial dismissed");
         LoadInterstitial();
-        WithFront(&AdsController::CloseInterShow);
+        AdsController::Call(&AdsController::CloseInterShow);
         QueueAdStep([] { AdsController::interAdShowing = false; });
     });
     events.revenuePaid.Add(owner_, [](const std::string&, const AdInfo& info) { RevenueReport(info); });
@@ -414,7 +410,7 @@ void MaxAdsController::InitAOA_MAX() {
     events.hidden.Add(owner_, [this, unit](const std::string&, const AdInfo&) {
         Sdk::Mediation().LoadAppOpen(unit);
         isShowingAd = false;
-        WithFront(&AdsController::CloseAOAShow);
+        AdsController::Call(&AdsController::CloseAOAShow);
     });
     events.revenuePaid.Add(owner_, [](const std::string&, const AdInfo& info) { RevenueReport(info); });
     Sdk::Mediation().LoadAppOpen(unit);
