@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "core/manager_game.h"
+
 #include "engine/base/clock.h"
 #include "sdk/stand_in_ads.h"
 #include "services/config.h"
@@ -89,6 +91,7 @@ TEST_F(AdsTest, TheViewerFinishesOrClosesEarlyAndPlayGoesOn) {
     Wait(1);
     ASSERT_TRUE(driver->Shows("Reward in"));
     EXPECT_TRUE(StandIns::IsCovering());
+    EXPECT_EQ(ManagerGame::TIME_SCALE(), 0) << "play stands still under the ad";
     EXPECT_FALSE(Driver::CanPress("Continue"));
     Wait(StandInMediation::kRewardedSeconds);
     EXPECT_TRUE(driver->Shows("Reward earned!"));
@@ -96,6 +99,7 @@ TEST_F(AdsTest, TheViewerFinishesOrClosesEarlyAndPlayGoesOn) {
     Wait(0.2f);
     EXPECT_EQ(heard.value, true);
     EXPECT_FALSE(StandIns::IsCovering());
+    EXPECT_EQ(ManagerGame::TIME_SCALE(), 1);
 
     ASSERT_TRUE(WaitForRewarded());
     Ask();
