@@ -101,7 +101,10 @@ void UIGearMergeSelecting::Init(int id, const Ref<UIGearMerge>& cell) {
 }
 
 void UIGearMergeSelecting::Select() {
-    if (const Ref<UIGearMerge> cell = uIGearMerge) return cell->UnSelect();
+    // The cell may have been listed afresh, and no longer know this slot.
+    if (const Ref<UIGearMerge> cell = std::exchange(uIGearMerge, nullptr);
+        cell && cell->uIGearMergeSelecting == this)
+        cell->UnSelect();
     gearId = -1;
     node().SetActive(false);
 }
@@ -154,6 +157,10 @@ void PopUpMergeItem::SpawnItem(int type) {
     if (const Ref<JustButton>* tab = At(listBtn, indexTabCurrent); lineTabCurrent && tab && *tab)
         Tween::MoveX(*lineTabCurrent, (*tab)->node().Position().x, kLineSeconds);
 
+    // The slots let go of their cells before the cells are listed afresh.
+    for (const Ref<UIGearMergeSelecting>& slot : listUiSelecting) {
+        if (slot) slot->Select();
+    }
     for (const Ref<UIGearMerge>& cell : listUiGear) Display(cell.Get(), false);
     listUiGear.clear();
     const DataGearGroup& gear = SaveGame::dataGearGroup;
@@ -164,9 +171,6 @@ void PopUpMergeItem::SpawnItem(int type) {
         cell->node().SetActive(true);
         cell->node().SetAsLastSibling();
         cell->Init(piece.id, gear.CheckIsEquipById(piece.id));
-    }
-    for (const Ref<UIGearMergeSelecting>& slot : listUiSelecting) {
-        if (slot) slot->Select();
     }
 }
 
