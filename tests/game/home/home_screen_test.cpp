@@ -329,6 +329,14 @@ TEST_F(HomeTest, TheRatingPromptIsDueOnceAtTheSecondChapter) {
     EXPECT_FALSE(HomeManager::ins->IsCallPending("ShowRateUs"));
 }
 
+TEST_F(HomeTest, TheBoosterOfferShowsUntilTheBoosterIsBought) {
+    for (const bool bought : {false, true}) {
+        Progress().isX2SpeedPurchase = bought;
+        Enter(2);
+        EXPECT_EQ(Shown(&UIHome::ins->btnBosstPack->node()), !bought);
+    }
+}
+
 TEST_F(HomeTest, TheMessagePopupClosesItselfAfterTwoSeconds) {
     Enter(2);
     UIHome::ins->ShowPopUpNoti("Successful!");
