@@ -8,6 +8,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/fields.h"
 #include "engine/base/log.h"
+#include "engine/scene/routine.h"
 #include "game/data/assets/asset_package.h"
 
 namespace cog::AddressableInit {

@@ -1,5 +1,6 @@
-/// Content by key: a key is a path under assets/. It is fetched into memory a slice a frame, as a download
-/// would arrive, and loaded from there; what has been fetched once is on the device from then on.
+/// Content by key for the game's download loader: a key is a path under assets/ or an address of the
+/// asset catalogue. It is fetched into memory a slice a frame, as a download would arrive, and loaded from
+/// there; what has been fetched once is on the device from then on.
 #pragma once
 
 #include <cstdint>
@@ -8,47 +9,29 @@
 #include <string_view>
 
 #include "engine/base/object.h"
-#include "engine/scene/routine.h"
+#include "utilities/common/assets/addressables.h"
 
 namespace cog {
-
-struct DownloadStatus {
-    std::int64_t DownloadedBytes = 0;
-    std::int64_t TotalBytes = 0;
-
-    /// From 0 to 1; 1 when there is nothing to fetch.
-    float Percent() const {
-        return TotalBytes > 0 ? static_cast<float>(DownloadedBytes) / static_cast<float>(TotalBytes) : 1;
-    }
-};
-
-enum class AsyncOperationStatus { None, Succeeded, Failed };
 
 /// One fetch under way. It is done once it has succeeded or failed.
 class AssetOperation final : public Object {
 public:
-    explicit AssetOperation(std::string_view key) : key_(key) {}
+    AssetOperation(std::string_view key, AsyncOperationHandle fetch) : key_(key), fetch_(std::move(fetch)) {}
 
     const std::string& Key() const { return key_; }
-    AsyncOperationStatus Status() const { return status_; }
-    bool IsDone() const { return status_ != AsyncOperationStatus::None; }
-    DownloadStatus GetDownloadStatus() const { return download_; }
+    AsyncOperationStatus Status() const { return fetch_.Status(); }
+    bool IsDone() const { return fetch_.IsDone(); }
+    DownloadStatus GetDownloadStatus() const { return fetch_.GetDownloadStatus(); }
     /// Why it failed.
-    const std::string& OperationException() const { return error_; }
+    std::string OperationException() const { return fetch_.OperationException(); }
 
 private:
-    friend class AssetPackage;
-
     std::string key_;
-    AsyncOperationStatus status_ = AsyncOperationStatus::None;
-    DownloadStatus download_;
-    std::string error_;
+    AsyncOperationHandle fetch_;
 };
 
 class AssetPackage {
 public:
-    static constexpr std::int64_t kSliceBytes = 16 * 1024;
-
     /// The bytes that the key still needs fetched: 0 once it is on the device. Throws DataError for a key
     /// that names nothing.
     static std::int64_t GetDownloadSize(std::string_view key);
@@ -58,10 +41,7 @@ public:
     /// The content of a fetched key. Throws DataError when it has not been fetched.
     static const std::string& Fetched(std::string_view key);
     /// Everything has to be fetched again.
-    static void ClearDependencyCache();
-
-private:
-    static Routine FetchSlices(std::shared_ptr<AssetOperation> operation, std::string path);
+    static void ClearDependencyCache() { Addressables::ClearDependencyCache(); }
 };
 
 }  // namespace cog

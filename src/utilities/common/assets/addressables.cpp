@@ -118,7 +118,7 @@ void Finish(const State& state, AsyncOperationStatus status, std::string error =
 
 void Run(Routine routine) { StepRoutineUtil::StartRoutine(Owner::Process(), std::move(routine)); }
 
-std::int64_t MissingBytes(const std::string& path) {
+std::int64_t BytesToFetch(const std::string& path) {
     if (onDevice.contains(path)) return 0;
     const std::optional<std::string> file = Assets::Locate(path);
     return file ? static_cast<std::int64_t>(std::filesystem::file_size(*file)) : 0;
@@ -161,7 +161,7 @@ State Fetch(const std::string& path) {
         fetch->error = fmt::format("\"{}\" is not in the asset folder", path);
         return fetch;
     }
-    fetch->download.TotalBytes = MissingBytes(path);
+    fetch->download.TotalBytes = BytesToFetch(path);
     if (fetch->download.TotalBytes == 0 && onDevice.contains(path)) {
         fetch->download.TotalBytes = fetch->download.DownloadedBytes = std::ssize(onDevice[path]);
         fetch->status = AsyncOperationStatus::Succeeded;
@@ -332,7 +332,7 @@ AsyncOperationHandle LoadResourceLocationsAsync(const std::vector<std::string>& 
 
 AsyncOperationHandle GetDownloadSizeAsync(std::string_view key) {
     State state = NewState(fmt::format("size of {}", key));
-    for (const ResourceLocation& location : Find(key)) state->size += MissingBytes(location.InternalId);
+    for (const ResourceLocation& location : Find(key)) state->size += BytesToFetch(location.InternalId);
     Run(SucceedLater(state));
     return AsyncOperationHandle(state);
 }
@@ -346,6 +346,21 @@ AsyncOperationHandle DownloadDependenciesAsync(std::string_view key, bool autoRe
     } else {
         Run(DownloadRoutine(state, locations));
     }
+    return AsyncOperationHandle(state);
+}
+
+std::optional<std::int64_t> MissingBytes(std::string_view key) {
+    const std::vector<ResourceLocation> locations = Find(key);
+    if (locations.size() != 1) return std::nullopt;
+    return BytesToFetch(locations.front().InternalId);
+}
+
+AsyncOperationHandle FetchAsync(std::string_view key) {
+    const std::vector<ResourceLocation> locations = Find(key);
+    if (locations.size() == 1) return AsyncOperationHandle(Fetch(locations.front().InternalId));
+    State state = NewState(fmt::format("fetch {}", key));
+    state->status = AsyncOperationStatus::Failed;
+    state->error = fmt::format("no single asset has the key \"{}\"", key);
     return AsyncOperationHandle(state);
 }
 
@@ -417,8 +432,12 @@ void Acquire(const AsyncOperationHandle& handle) {
     if (handle.IsValid()) ++handle.State()->holders;
 }
 
-const std::string* Fetched(std::string_view path) {
-    const auto found = onDevice.find(path);
+const std::string* Fetched(std::string_view key) {
+    auto found = onDevice.find(key);
+    if (found == onDevice.end()) {
+        const std::vector<ResourceLocation> locations = Find(key);
+        if (locations.size() == 1) found = onDevice.find(locations.front().InternalId);
+    }
     return found != onDevice.end() ? &found->second : nullptr;
 }
 

@@ -107,6 +107,11 @@ AsyncOperationHandle LoadResourceLocationsAsync(const std::vector<std::string>& 
 AsyncOperationHandle GetDownloadSizeAsync(std::string_view key);
 /// Fetches the key's assets without loading them; released by itself when done if `autoRelease`.
 AsyncOperationHandle DownloadDependenciesAsync(std::string_view key, bool autoRelease = false);
+/// The bytes still to fetch for the key's one asset; none when the key names nothing or several assets.
+std::optional<std::int64_t> MissingBytes(std::string_view key);
+/// Fetches the key's one asset: done at once when it is on the device, failed at once when the key names
+/// nothing or several; a second caller joins a fetch under way.
+AsyncOperationHandle FetchAsync(std::string_view key);
 /// Drops what was fetched of the key's assets, so that they have to be fetched again.
 void ClearDependencyCacheAsync(std::string_view key);
 void ClearDependencyCache();
@@ -129,8 +134,8 @@ bool Release(const AsyncOperationHandle& handle);
 /// A new holder of a valid handle.
 void Acquire(const AsyncOperationHandle& handle);
 
-/// Fetched content of a path, or none.
-const std::string* Fetched(std::string_view path);
+/// Fetched content of the key's one asset, or none.
+const std::string* Fetched(std::string_view key);
 /// How many loads of the path are held.
 int LoadedCount(std::string_view path);
 
