@@ -1,6 +1,7 @@
 // The shipped tables against each other and against what the code assumes of them.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -376,6 +377,25 @@ TEST_F(ShippedTables, TheCatalogueHasAPictureForEveryId) {
     EXPECT_EQ(pictures.listSprEnemy.size(), t.listStatEnemy.size());
     for (int level = 1; level <= StatWeapon::kLevels; ++level)
         EXPECT_TRUE(pictures.listSpriteBulletItem.at(20 + level));
+
+    // Each item level has a picture of its own, never the stand-in star, and the card's picture is one
+    // of that item's.
+    const Sprite placeholder = Sprite::Named("icons/star");
+    std::set<std::string_view> levelPictures;
+    for (int i = 0; i < std::ssize(pictures.listSOItem); ++i) {
+        const SoItemPiece& item = pictures.listSOItem[i];
+        SCOPED_TRACE(fmt::format("item {}", i + 1));
+        EXPECT_EQ(item.id, i + 1);
+        ASSERT_EQ(std::ssize(item.listSprite), StatWeapon::kLevels);
+        for (const Sprite& level : item.listSprite) {
+            EXPECT_TRUE(level);
+            EXPECT_NE(level, placeholder);
+            levelPictures.insert(level.Name());
+        }
+        EXPECT_NE(pictures.listSpriteItem[i], placeholder);
+        EXPECT_TRUE(std::ranges::find(item.listSprite, pictures.listSpriteItem[i]) != item.listSprite.end());
+    }
+    EXPECT_EQ(levelPictures.size(), t.listStatWeapon.size());
 }
 
 }  // namespace
