@@ -91,6 +91,7 @@ void UIHome::Init() {
     bind(btnCheckIn, &UIHome::ShowPopUpCheckIn);
     bind(btnGift, &UIHome::SHowPopUpGift);
     bind(btnMision, &UIHome::ShowPopUpMision);
+    bind(btnColltion, &UIHome::SHowPopUpCollection);
     bind(btnBosstPack, &UIHome::ShowPopUpBoosterPack);
     ComponentExtension::SetActive(btnBosstPack.Get(), !SaveGame::dataInGame.isX2SpeedPurchase);
     ComponentExtension::SetActive(inputField.Get(), DevSetting::Instance().enableCheat());
