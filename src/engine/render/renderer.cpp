@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting.h"
+#include "engine/render/world/debug_lines.h"
 #include "engine/scene/scenes.h"
 
 namespace cog {
@@ -25,6 +26,7 @@ void Renderer::Draw() {
 
     list_.Begin(Camera::View(), screen);
     DrawScenes(list_);
+    DebugLines::Draw(list_);
     device_.BeginFrame(RoundToInt(screen.x), RoundToInt(screen.y), Background());
     list_.Submit(device_);
 }

@@ -1,0 +1,76 @@
+/// Bare JSON arrays for the stored key/value lists and queues, and a deep copy of any described record.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/json_helper.h"
+#include "utilities/common/debug.h"
+
+namespace cog::Utilities::Common {
+
+namespace JsonHelper {
+
+template <class T>
+using ListWrapper = brask::JsonHelper::ListWrapper<T>;
+template <class T>
+using Wrapper = brask::JsonHelper::Wrapper<T>;
+
+/// Through the utilities' log front, so only while logging is on.
+void LogUnreadable(const std::type_info& type);
+
+template <template <class> class Wrapped, class T>
+std::optional<std::vector<T>> Unwrap(std::string_view json) {
+    try {
+        Wrapped<T> wrapper;
+        FromJsonText(std::string(Wrapped<T>::kOpening) + std::string(json) + "}", wrapper);
+        return std::move(wrapper.Rows());
+    } catch (const DataError&) {
+        LogUnreadable(typeid(T));
+        return std::nullopt;
+    }
+}
+
+/// None when the text cannot be read.
+template <class T>
+std::optional<std::vector<T>> GetJsonList(std::string_view json) {
+    return Unwrap<ListWrapper, T>(json);
+}
+
+template <class T>
+std::optional<std::vector<T>> GetJsonArray(std::string_view json) {
+    return Unwrap<Wrapper, T>(json);
+}
+
+template <class T>
+std::string ListToJson(const std::vector<T>& list) {
+    return brask::JsonHelper::Wrap<ListWrapper>(list);
+}
+
+template <class T>
+std::string ArrayToJson(const std::vector<T>& array) {
+    return brask::JsonHelper::Wrap<Wrapper>(array);
+}
+
+}  // namespace JsonHelper
+
+/// Copies through the record's own description, so nothing of the copy is shared with the source.
+/// A type without a description cannot be copied and is refused when the call is compiled.
+namespace ObjectCopier {
+
+template <Described T>
+T Clone(const T& source) {
+    T copy{};
+    FromJsonText(ToJsonText(source), copy);
+    return copy;
+}
+
+template <Described T>
+std::shared_ptr<T> Clone(const std::shared_ptr<T>& source) {
+    if (!source) return nullptr;
+    return std::make_shared<T>(Clone(*source));
+}
+
+}  // namespace ObjectCopier
+}  // namespace cog::Utilities::Common
