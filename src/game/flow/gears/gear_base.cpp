@@ -96,6 +96,11 @@ void GearBase::Free() {
     isAdsItem = false;
 }
 
+void GearBase::DrawInFront(bool inFront) {
+    const SortingLayer layer = inFront ? SortingLayer::Effects : SortingLayer::Default;
+    for (const Ref<Drawable>& drawable : node().GetComponentsInChildren<Drawable>()) drawable->layer = layer;
+}
+
 void GearBase::ShowPercent(bool show) {
     Show(imgPercent, show);
     if (auto* troop = dynamic_cast<GearItem*>(this)) {

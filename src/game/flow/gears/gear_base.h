@@ -69,6 +69,8 @@ public:
     void ShowPercent(bool show);
     void ShowIce(bool show);
     void ShowCanMerge(bool canMerge);
+    /// While held, a piece is drawn in front of everything on the board, the hero on the motor included.
+    void DrawInFront(bool inFront);
     void DisableCollider(bool /*disable*/) {}
     float connectedTransitionDegree() const { return kToothDegrees / 2; }
 

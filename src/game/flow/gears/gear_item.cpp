@@ -307,6 +307,7 @@ void GearItem::HoldWave() {
 
 void GearItem::RaiseLayer(bool raise) {
     const int lift = raise ? kHeldRaise : 0;
+    DrawInFront(raise);
     SetOrder(gearSprite, kRingOrder + lift);
     SetOrder(textSprite, kPlateOrder + lift);
     if (txtPercent) txtPercent->order = kTextOrder + lift;

@@ -46,6 +46,7 @@ void SupportGear::SetData(const ShopItemData& d) {
 
 void SupportGear::RaiseLayer(bool raise) {
     const int lift = raise ? kHeldRaise : 0;
+    if (gearBase) gearBase->DrawInFront(raise);
     if (outerGear) outerGear->order = kRingOrder + lift;
     if (innerGear) innerGear->order = kInnerOrder + lift;
     if (txtLevel) txtLevel->order = kLabelOrder + lift;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/world/sprite_renderer.h"
 #include "engine/render/world/world_text.h"
 #include "game/flow/gears/board_fixture.h"
@@ -5,17 +7,35 @@
 
 namespace cog {
 
-TEST_F(BoardTest, AHeldGearIsDrawnAboveEveryPieceOnTheBoard) {
+/// Whether every picture and text of the piece, hidden ones included, is drawn in `layer`.
+bool AllIn(const GearBase& piece, SortingLayer layer) {
+    const std::vector<Ref<Drawable>> drawables = piece.node().GetComponentsInChildren<Drawable>();
+    return !drawables.empty() && std::ranges::all_of(drawables, [&](const Ref<Drawable>& drawable) {
+        return drawable->layer == layer;
+    });
+}
+
+// The hero on the motor is drawn in the effects layer, so a held piece has to rise into it.
+TEST_F(BoardTest, AHeldGearIsDrawnAboveEveryPieceOnTheBoardAndTheHero) {
     Build();
     MoveMotorTo(10);
     GearItem& troop = *Put(Unit(), 9).As<GearItem>();
+    const Ref<GearBase> support = Put(Support(), 5);
     EXPECT_EQ(troop.troopSprite->order, 5);
+    EXPECT_TRUE(AllIn(troop, SortingLayer::Default));
     driver->Down(Driver::ScreenPoint(KnotAt(9)));
     EXPECT_EQ(troop.troopSprite->order, 12);
     EXPECT_EQ(troop.gearSprite->order, 9);
+    EXPECT_TRUE(AllIn(troop, SortingLayer::Effects));
     EXPECT_FALSE(troop.imgStatus->node().IsActive());
     driver->Up();
     EXPECT_EQ(troop.troopSprite->order, 5);
+    EXPECT_TRUE(AllIn(troop, SortingLayer::Default));
+
+    driver->Down(Driver::ScreenPoint(KnotAt(5)));
+    EXPECT_TRUE(AllIn(*support, SortingLayer::Effects));
+    driver->Up();
+    EXPECT_TRUE(AllIn(*support, SortingLayer::Default));
 }
 
 TEST_F(BoardTest, TheEngagementBubbleCountsTheContactsOfOneTurn) {
