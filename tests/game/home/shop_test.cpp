@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/home/meta_play.h"
+#include "game/home/packs/packs.h"
 #include "game/home/shop/panel_shop.h"
 #include "game/home/shop/popup_reward_chest.h"
 
@@ -199,6 +200,85 @@ TEST_F(DailyShopPlay, ARedrawNeedsAnAdAndStopsAtNone) {
     driver->Press("DailyHead/Refresh");
     Wait(0.5f);
     EXPECT_EQ(SaveGame::dataShop.numberRefreshDaily, 0);
+}
+
+}  // namespace
+}  // namespace cog
+
+namespace cog {
+namespace {
+
+class PackPlay : public ShopPlay {
+protected:
+    template <class T>
+    static Ref<T> Cell(std::string_view name) {
+        const Ref<Node> node =
+            UIHome::ins->node().Find(std::string("Strip/Shop/Content/Scroll/List/") + std::string(name));
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+
+    /// Buys from the store sheet, which answers as told.
+    void BuyAndWait(const std::function<void()>& buy) {
+        buy();
+        ASSERT_TRUE(driver->WaitUntil([] { return !Shown(UIHome::ins->LoadingPurchase); }, 5));
+        Wait(0.2f);
+    }
+
+    static bool Shown(const Ref<Node>& node) { return node && node->IsActiveInScene(); }
+};
+
+TEST_F(PackPlay, AGemPackFromTheStoreIsGrantedOnceAndAFailureGrantsNothing) {
+    ReachHome(0, 0);
+    OpenShop();
+    const Ref<UIPruchaseGemPiece> pack = Cell<UIPruchaseGemPiece>("Gems/Gem1");
+    ASSERT_TRUE(pack);
+    StandIns::Scripts().store = StoreScript::Cancel;
+    BuyAndWait([&] { pack->OnBuy(); });
+    EXPECT_EQ(Currency().Gem(), 0);
+
+    EXPECT_TRUE(Driver::Shows("Purchase failed!"));
+
+    StandIns::Scripts().store = StoreScript::Buy;
+    const auto gems = static_cast<float>(pack->numberGemAdd);
+    BuyAndWait([&] { pack->OnBuy(); });
+    EXPECT_TRUE(Driver::Shows("Successful!"));
+    Wait(kLanded);
+    EXPECT_EQ(Currency().Gem(), gems);
+    Reopen();
+    EXPECT_EQ(Currency().Gem(), gems);
+}
+
+TEST_F(PackPlay, TheRemoveAdsPackHidesItsOfferForGoodAndTheStarterPackShowsItsKeys) {
+    ReachHome(0, 0);
+    OpenShop();
+    StandIns::Scripts().store = StoreScript::Buy;
+    BuyAndWait([&] { Cell<UISpecialItem>("NoAds")->OnBuy(); });
+    EXPECT_FALSE(Cell<UISpecialItem>("NoAds")->node().IsActive());
+    EXPECT_EQ(Gear().numberKeySilver, 5);
+    BuyAndWait([&] { Cell<UISpecialItem>("Starter")->OnBuy(); });
+    EXPECT_EQ(Gear().numberKeySilver, 15);
+    EXPECT_EQ(Currency().Gem(), 300);
+    EXPECT_EQ(Currency().Coin(), 1500);
+    EXPECT_TRUE(Driver::Shows("x15"));
+    Reopen();
+    OpenShop();
+    EXPECT_FALSE(Cell<UISpecialItem>("NoAds")->node().IsActive());
+    EXPECT_EQ(Gear().numberKeySilver, 15);
+}
+
+TEST_F(PackPlay, ACoinPackCostsItsGemsOnceOrSaysTheyAreShort) {
+    ReachHome(0, 60);
+    OpenShop();
+    const Ref<UIBuyChipPiece> pack = Cell<UIBuyChipPiece>("Coins/Coins1");
+    ASSERT_TRUE(pack);
+    const float price = pack->price;
+    const float coins = pack->numberChip;
+    pack->Buy();
+    pack->Buy();
+    EXPECT_TRUE(Driver::Shows("Not enough gem"));
+    Reopen();
+    EXPECT_EQ(Currency().Gem(), 60 - price);
+    EXPECT_EQ(Currency().Coin(), coins);
 }
 
 }  // namespace

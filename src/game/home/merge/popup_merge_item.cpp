@@ -113,7 +113,7 @@ void PopUpMergeItem::Describe(Fields& fields) {
     PanelController::Describe(fields);
     fields("cellTemplate", cellTemplate)("spawnItem", spawnItem)("listBtn", listBtn)("lineTabCurrent",
                                                                                      lineTabCurrent);
-    fields("listUiSelecting", listUiSelecting)("btnMerge", btnMerge);
+    fields("listUiSelecting", listUiSelecting)("btnMerge", btnMerge)("emptyHint", emptyHint);
     fields.State("indexTabCurrent", indexTabCurrent)
         .State("listUiGear", listUiGear)
         .State("listPool", listPool);
@@ -172,6 +172,7 @@ void PopUpMergeItem::SpawnItem(int type) {
         cell->node().SetAsLastSibling();
         cell->Init(piece.id, gear.CheckIsEquipById(piece.id));
     }
+    Display(emptyHint.Get(), listUiGear.empty());
 }
 
 Ref<UIGearMerge> PopUpMergeItem::GetDataCanMerge() const {

@@ -82,6 +82,8 @@ public:
     std::vector<Ref<UIGearMerge>> listPool;
     std::vector<Ref<UIGearMergeSelecting>> listUiSelecting;
     Ref<JustButton> btnMerge;
+    /// Says so while the tab lists no gear.
+    Ref<Node> emptyHint;
 
 private:
     void OnCreate() override;
