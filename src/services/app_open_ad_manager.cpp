@@ -77,7 +77,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         if (!IsAdAvailable()) return LoadAOA();
         if (isShowingAd) return;
         SubscribeAppOpen(*ad);
-        Config::showInterOnPause = false;
+        StartFullScreenShow();
         ad->Show();
     });
 }
@@ -104,6 +104,11 @@ void AppOpenAdManager::SubscribeAppOpen(SecondNetworkSdk::FullScreenAd& shown) {
     shown.paid.Add(Owner::Process(), [](const std::string& currency, std::int64_t micros) {
         AdDebug("Received paid event. (currency: {}, value: {}", currency, micros);
     });
+}
+
+void AppOpenAdManager::StartFullScreenShow() {
+    Config::showInterOnPause = false;
+    showFirstOpen = true;
 }
 
 void AppOpenAdManager::CheckWaitLoadAd() {
@@ -175,7 +180,7 @@ bool AppOpenAdManager::ShowInterstitialAd() {
         AdDebug("Interstitial ad is not ready yet.");
         return false;
     }
-    Config::showInterOnPause = false;
+    StartFullScreenShow();
     AdDebug("Showing interstitial ad.");
     _interstitialAd->Show();
     return true;
@@ -253,7 +258,7 @@ bool AppOpenAdManager::ShowRewardedAd(Callback<bool> pOnCompleted, const std::op
         pOnCompleted(false);
         return false;
     }
-    Config::showInterOnPause = false;
+    StartFullScreenShow();
     AnswerRewarded(false);
     rewardEarnedGoogle = false;
     mOnRewardedAdCompletedGoogle = std::move(pOnCompleted);

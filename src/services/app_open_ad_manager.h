@@ -28,6 +28,10 @@ public:
     bool IsAdAvailable() const;
     void InitActive() { inited = true; }
     void CheckWaitLoadAd();
+    /// Called as any full-screen ad of either network goes up: coming back from it shows no app-open ad, and
+    /// a player who has seen an ad is past the opening, so a first app-open ad that loads later is held for
+    /// the next return from the background.
+    void StartFullScreenShow();
 
     // Fallback interstitial and rewarded ads.
     void LoadInterPre();

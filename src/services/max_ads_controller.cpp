@@ -245,7 +245,7 @@ bool MaxAdsController::ShowRewardedVideo(Callback<bool> pOnCompleted,
     if (!Sdk::Mediation().IsRewardedReady(Ads().rewardedUnit)) {
         return AppOpenAdManager::Instance().ShowRewardedAd(std::move(pOnCompleted), pWhere);
     }
-    Config::showInterOnPause = false;
+    AppOpenAdManager::Instance().StartFullScreenShow();
     // A show still waiting for its answer hears that it is over before its callback is replaced.
     AnswerRewarded(false);
     rewardEarned = false;
@@ -261,7 +261,7 @@ bool MaxAdsController::IsInterAvailable() const {
 
 bool MaxAdsController::ShowInter(Callback<bool> pOnCompleted, const std::optional<std::string>& placement) {
     if (Sdk::Mediation().IsInterstitialReady(Ads().interstitialUnit)) {
-        Config::showInterOnPause = false;
+        AppOpenAdManager::Instance().StartFullScreenShow();
         Sdk::Mediation().ShowInterstitial(Ads().interstitialUnit, placement.value_or(kUnknownPlacement));
         pOnCompleted(true);
         return true;
@@ -421,7 +421,7 @@ void MaxAdsController::ShowAdIfReady() {
         if (Config::GetRemoveAd() || isShowingAd) return;
         const std::string& unit = Ads().appOpenUnit;
         if (!Sdk::Mediation().IsAppOpenReady(unit)) return Sdk::Mediation().LoadAppOpen(unit);
-        Config::showInterOnPause = false;
+        AppOpenAdManager::Instance().StartFullScreenShow();
         Sdk::Mediation().ShowAppOpen(unit);
     });
 }

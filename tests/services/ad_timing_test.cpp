@@ -28,6 +28,14 @@ protected:
     }
 
     void SetWall(DateTime time) { driver->clock().wall = time; }
+
+    /// Leaves the app and comes back; answers how many app-open ads have shown so far.
+    int ReturnToApp() {
+        driver->SetInBackground(true);
+        driver->SetInBackground(false);
+        Wait(0.5f);
+        return Count("attribution", "af_appopen_displayed");
+    }
 };
 
 TEST_F(TimingTest, InterstitialsKeepTheirCappingGapOnTheLocalClock) {
@@ -68,13 +76,7 @@ TEST_F(TimingTest, TheAppOpenAdShowsOnReturnButNotOnTheReturnFromAnAd) {
     AppOpenAdManager& manager = AppOpenAdManager::Instance();
     ASSERT_TRUE(driver->WaitUntil([&] { return manager.IsAdAvailable(); }));
     Wait(11);
-    auto returnToApp = [this] {
-        driver->SetInBackground(true);
-        driver->SetInBackground(false);
-        Wait(0.5f);
-        return Count("attribution", "af_appopen_displayed");
-    };
-    EXPECT_EQ(returnToApp(), 1);
+    EXPECT_EQ(ReturnToApp(), 1);
     ASSERT_TRUE(driver->WaitUntil([&] { return manager.IsAdAvailable(); }));
     WaitForInter();
     Wait(10);
@@ -82,13 +84,38 @@ TEST_F(TimingTest, TheAppOpenAdShowsOnReturnButNotOnTheReturnFromAnAd) {
     Wait(0.5f);
     EXPECT_EQ(Count("attribution", "af_appopen_displayed"), 1) << "coming back from the ad shows none";
     EXPECT_TRUE(Config::showInterOnPause) << "but arms the next return";
-    EXPECT_EQ(returnToApp(), 2);
+    EXPECT_EQ(ReturnToApp(), 2);
 
     // An ad four hours old is replaced, not shown.
     ASSERT_TRUE(driver->WaitUntil([&] { return manager.IsAdAvailable(); }));
     driver->clock().wall = driver->clock().wall.AddSeconds(4 * 3600);
-    EXPECT_EQ(returnToApp(), 2);
+    EXPECT_EQ(ReturnToApp(), 2);
     EXPECT_TRUE(driver->WaitUntil([&] { return manager.IsAdAvailable(); })) << "a new one loads";
+}
+
+TEST_F(TimingTest, ARewardedAdWatchedInTheOpeningLeavesTheAppOpenAdForTheNextReturn) {
+    // The policy keeps app-open ads off until the first view makes the player known; the first app-open
+    // ad then loads while the first-load watchdog is still waiting.
+    Config::ACTIVE_CHECK_TYPE_USER = true;
+    StandIns::Scripts().rewarded = AdScript::Reward;
+    Start();
+    ASSERT_TRUE(driver->WaitUntil([this] { return Front().IsRewardedVideoAvailable(""); }));
+    ASSERT_FALSE(Config::isActiveAOA_Switch);
+    bool earned = false;
+    Front().ShowRewardedVideo(Callback<bool>(Owner::Process(), [&](bool value) { earned = value; }), {},
+                              "X2Speed");
+    AppOpenAdManager& manager = AppOpenAdManager::Instance();
+    ASSERT_TRUE(driver->WaitUntil([&] { return manager.IsAdAvailable(); }, 3));
+    Wait(0.5f);
+    constexpr float kFirstLoadWatchdog = 10;
+    ASSERT_LT(Time::Now(), kFirstLoadWatchdog) << "still inside the opening";
+    EXPECT_TRUE(earned);
+    EXPECT_EQ(Count("ads", "second_show"), 0) << "no app-open ad right after the rewarded one";
+
+    // The return from that ad came while app-open ads were still off, so it armed nothing: the first real
+    // return arms the flag and the one after it brings the ad.
+    EXPECT_EQ(ReturnToApp(), 0);
+    EXPECT_EQ(ReturnToApp(), 1);
 }
 
 TEST_F(TimingTest, FailedLoadsRetryWithAGrowingDelay) {
