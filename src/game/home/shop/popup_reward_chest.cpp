@@ -23,6 +23,8 @@ using HomeKit::Display;
 using Varn::SaveGame;
 
 constexpr int kKeyIcon = 0;
+constexpr int kTutorialChapter = 5;
+constexpr int kChestStep = 5;
 constexpr int kGemIcon = 1;
 
 using HomeKit::At;
@@ -95,6 +97,13 @@ void PopupRewardChest::Open() {
     if (!listImgChest.empty()) Display(listImgChest[0].Get(), false);
     if (listImgChest.size() > 1) Display(listImgChest[1].Get(), true);
     ShowGear(roll->gear);
+    // The tutorial's first chest, opened at its stage, moves the lesson on to equipping it.
+    DataInGame& progress = SaveGame::dataInGame;
+    if (typeChest == ChestType::kSilver && progress.ChapterCurrent == kTutorialChapter &&
+        progress.tut == kChestStep) {
+        progress.tut = kChestStep + 1;
+        SaveGame::Save(TYPE_SAVE::DATA_IN_GAME);
+    }
 }
 
 void PopupRewardChest::ShowGear(int statGearId) {
