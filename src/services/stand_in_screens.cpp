@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/manager_event.h"
 #include "core/manager_game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -135,6 +136,8 @@ void StandInScreens::Suspend(bool covered) {
     } else if (ManagerGame::speedBonus == 0) {
         ManagerGame::speedBonus = heldSpeedBonus_;
     }
+    // Walkers and animators take their speed from this event, not from every frame.
+    ManagerEvent::RaiseEvent(EventCMD::CHANGE_SPEED_GAME);
 }
 
 COG_COMPONENT(StandInScreens);

@@ -1,5 +1,7 @@
 #include <optional>
+#include <vector>
 
+#include "core/manager_event.h"
 #include "core/manager_game.h"
 
 #include "engine/base/clock.h"
@@ -84,14 +86,23 @@ TEST_F(AdsTest, NoAdOrRewardedOffStillAnswersFalse) {
     EXPECT_FALSE(Front().IsRewardedVideoAvailable(""));
 }
 
+/// Notes the game speed at each announcement of a change.
+struct SpeedListener final : Component {
+    void Hear() { heard.push_back(ManagerGame::TIME_SCALE()); }
+    std::vector<float> heard;
+};
+
 TEST_F(AdsTest, TheViewerFinishesOrClosesEarlyAndPlayGoesOn) {
     Start();
+    const Ref<SpeedListener> speed = Add<SpeedListener>();
+    ManagerEvent::RegEvent(EventCMD::CHANGE_SPEED_GAME, {speed.Get(), &SpeedListener::Hear});
     ASSERT_TRUE(WaitForRewarded());
     Ask();
     Wait(1);
     ASSERT_TRUE(driver->Shows("Reward in"));
     EXPECT_TRUE(StandIns::IsCovering());
     EXPECT_EQ(ManagerGame::TIME_SCALE(), 0) << "play stands still under the ad";
+    EXPECT_EQ(speed->heard, std::vector<float>{0}) << "walkers hear that play stands still";
     EXPECT_FALSE(Driver::CanPress("Continue"));
     Wait(StandInMediation::kRewardedSeconds);
     EXPECT_TRUE(driver->Shows("Reward earned!"));
@@ -100,6 +111,8 @@ TEST_F(AdsTest, TheViewerFinishesOrClosesEarlyAndPlayGoesOn) {
     EXPECT_EQ(heard.value, true);
     EXPECT_FALSE(StandIns::IsCovering());
     EXPECT_EQ(ManagerGame::TIME_SCALE(), 1);
+    ASSERT_FALSE(speed->heard.empty());
+    EXPECT_EQ(speed->heard.back(), 1) << "and that it goes on";
 
     ASSERT_TRUE(WaitForRewarded());
     Ask();
