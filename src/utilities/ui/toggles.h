@@ -1,0 +1,54 @@
+/// A sliding on/off switch, a tab toggle and a progress bar.
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace cog {
+
+/// Slides its knob between two places, and shows what goes with each state.
+class CustomToggleSlider : public Toggle {
+public:
+    void Describe(Fields& fields) override;
+    void Refresh();
+
+    Ref<Node> toggleTransform;
+    Vec2 onPosition{};
+    Vec2 offPosition{};
+    bool enableOnOffContent = false;
+    Ref<Node> onObject;
+    Ref<Node> offObject;
+    bool enableOnOffColor = false;
+    Color onColor = colors::kWhite;
+    Color offColor = colors::kWhite;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { onValueChanged.Remove(this); }
+};
+
+/// A tab: its on and off looks, of which one shows.
+class CustomToggleTab final : public CustomToggleSlider {};
+
+/// Shows `Value` against `Max` by how much of its fill is drawn.
+class ProgressBar final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    float Max() const { return max_; }
+    void SetMax(float max);
+    float Value() const { return value_; }
+    void SetValue(float value);
+
+    Ref<Image> fill;
+
+private:
+    void OnStart() override { Show(); }
+    void Show();
+
+    float max_ = 1;
+    float value_ = 0;
+};
+
+}  // namespace cog
