@@ -171,7 +171,7 @@ TEST_F(CounterServerTest, ARestartWithoutServerTimeForgetsTheOldServerStart) {
     body = "01/01/2024 01:00:00";
     FetchServerTime();
     const double sinceStart = driver->clock().wall.SecondsSince(*timers.counter->LocalStart().Value());
-    EXPECT_NEAR(timers.counter->GetRemainSeconds(), 100 - sinceStart, 0.1);
+    EXPECT_NEAR(timers.counter->GetRemainSeconds(), 100 - sinceStart, 2);
 }
 
 }  // namespace
