@@ -1,13 +1,25 @@
 #include "engine/platform/graphics_device.h"
 
+#include <cstdlib>
+
 #include "engine/platform/sdl_device.h"
 
 namespace cog {
 namespace {
 
+/// Mesa's software driver would start a drawing thread for every core and a shader cache writer, which stay
+/// until the process ends. Off-screen pictures draw as fast on the calling thread, and without the idle
+/// threads, tests that run side by side do not starve each other, nor does the leak checker have to stop
+/// them all at exit. What the environment already says holds.
+bool LoadOffscreenDriver() {
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    return SDL_VideoInit("offscreen") == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 /// Stays loaded for the rest of the process: Mesa is slow to start, and leaks when it is unloaded.
 bool HasOffscreenDriver() {
-    static const bool loaded = SDL_VideoInit("offscreen") == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    static const bool loaded = LoadOffscreenDriver();
     return loaded;
 }
 
