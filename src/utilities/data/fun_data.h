@@ -12,6 +12,7 @@
 #include "engine/base/date_time.h"
 #include "engine/scene/routine.h"
 #include "utilities/common/encryption.h"
+#include "utilities/common/math_helper.h"
 #include "utilities/data/data_saver.h"
 
 namespace cog {
@@ -277,6 +278,30 @@ private:
     void ShiftSeconds(double seconds);
 
     std::optional<DateTime> mCompareValue;
+};
+
+/// A large number kept as its mantissa (id 0) and its power (id 1).
+class BigNumberData final : public DataGroup {
+public:
+    BigNumberData(int pId, std::optional<Utilities::Common::BigNumberAlpha> pDefaultNumber)
+        : DataGroup(pId),
+          mReadable(std::make_shared<FloatData>(0, pDefaultNumber ? pDefaultNumber->readableValue : 0)),
+          mPow(std::make_shared<IntegerData>(1, pDefaultNumber ? pDefaultNumber->pow : 0)) {
+        AddData(mReadable);
+        AddData(mPow);
+    }
+
+    Utilities::Common::BigNumberAlpha Value() const {
+        return Utilities::Common::BigNumberAlpha(mReadable->Value(), mPow->Value());
+    }
+    void SetValue(const Utilities::Common::BigNumberAlpha& number) {
+        mReadable->SetValue(number.readableValue);
+        mPow->SetValue(number.pow);
+    }
+
+private:
+    std::shared_ptr<FloatData> mReadable;
+    std::shared_ptr<IntegerData> mPow;
 };
 
 }  // namespace cog

@@ -206,5 +206,23 @@ TEST_F(ValueTreeTest, DatesMoveByCalendarAndOnlyWhenThereIsOne) {
     EXPECT_EQ(saver->Get("1.5", *std::make_unique<int>()), "03/02/2025 08:00:00");
 }
 
+TEST_F(ValueTreeTest, ABigNumberIsStoredAsMantissaAndPowerOnlyOnceSet) {
+    auto number = std::make_shared<BigNumberData>(2, Utilities::Common::BigNumberAlpha(1.5f, 3));
+    number->Load("", "example");
+    number->Save(false);
+    EXPECT_EQ(Stored("example"), "<none>");
+    const auto fresh = Utilities::Common::BigNumberAlpha(1.5f, 3);
+    EXPECT_EQ(number->Value().readableValue, fresh.readableValue);
+    EXPECT_EQ(number->Value().pow, fresh.pow);
+    const auto big = Utilities::Common::BigNumberAlpha(2.25f, 7);
+    number->SetValue(big);
+    number->Save(false);
+    EXPECT_TRUE(Stored("example").starts_with(R"([{"k":"2.0","v":")" + ValueText::Write(big.readableValue)));
+    auto reread = std::make_shared<BigNumberData>(2, std::nullopt);
+    reread->Load("", "example");
+    EXPECT_EQ(reread->Value().readableValue, big.readableValue);
+    EXPECT_EQ(reread->Value().pow, big.pow);
+}
+
 }  // namespace
 }  // namespace cog
