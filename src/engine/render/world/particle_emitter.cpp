@@ -24,7 +24,7 @@ void ParticleEmitter::Describe(Fields& fields) {
     fields("burst", burst)("rate", rate)("duration", duration)("lifetime", lifetime);
     fields("speed", speed)("direction", direction)("area", area)("gravity", gravity)("drag", drag);
     fields("scale", scale)("endScale", endScale)("endColor", endColor)("spin", spin);
-    fields("alignToMotion", alignToMotion)("followNode", followNode);
+    fields("alignToMotion", alignToMotion)("followNode", followNode)("timeScale", timeScale);
 }
 
 void ParticleEmitter::OnCreate() {
@@ -61,7 +61,7 @@ void ParticleEmitter::Begin() {
 
 void ParticleEmitter::Update() {
     if (!IsPlaying()) return;
-    const float seconds = Time::Delta();
+    const float seconds = Time::Delta() * timeScale;
     for (Particle& particle : particles_) {
         particle.age += seconds;
         particle.velocity.y -= gravity * seconds;

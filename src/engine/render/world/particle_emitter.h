@@ -1,5 +1,5 @@
-/// Small pictures thrown from the node in a burst, a stream or both, in engine time. Lengths are in the
-/// node's units, and a pair of numbers is a range to draw from.
+/// Small pictures thrown from the node in a burst, a stream or both, in engine time times `timeScale`.
+/// Lengths are in the node's units, and a pair of numbers is a range to draw from.
 #pragma once
 
 #include "engine/base/random.h"
@@ -53,6 +53,8 @@ public:
     bool alignToMotion = false;
     /// Otherwise particles stay behind when the node moves.
     bool followNode = false;
+    /// A factor on engine time, so that a game with a clock of its own can hold or hurry its effects.
+    float timeScale = 1;
 
 private:
     struct Particle {

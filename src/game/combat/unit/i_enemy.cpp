@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
 #include "engine/physics/walking_agent.h"
+#include "engine/render/world/particle_emitter.h"
 #include "engine/render/world/world_text.h"
 #include "game/combat/arms/player.h"
 #include "game/combat/unit/anim_enemy.h"
@@ -86,6 +87,7 @@ void IEnemy::OnCreate() {
     animCotroller = GetComponent<AnimEnemy>();
     collider2D = GetComponent<Collider>();
     _enemyAI = GetComponent<EnemyAI>();
+    emitters_ = node().GetComponentsInChildren<ParticleEmitter>();
     if (const Ref<Node> bar = node().Child(0)) hpBar = bar->GetComponent<HealthHp>();
     if (collider2D) collider2D->user = this;
     if (!isListening_) {
@@ -263,6 +265,7 @@ void IEnemy::CheckLifeSteal() {
 // The body stands still while held and at half pace while slowed, always within the game's speed, so that a
 // paused battle freezes every figure.
 void IEnemy::SetAnimatorSpeed(float) {
+    Vfx::FollowGameSpeed(emitters_);
     if (!animCotroller) return;
     const float game = ManagerGame::TIME_SCALE();
     animCotroller->SetSpeed(IsHeld() ? 0 : game * (isSlow ? kSlowAnimation : 1));

@@ -11,6 +11,7 @@ namespace cog {
 class AnimEnemy;
 class HealthHp;
 class IEnemy;
+class ParticleEmitter;
 class WalkingAgent;
 
 enum class TypeEnemy { normal, elite, boss };
@@ -254,6 +255,8 @@ private:
     bool isLifeOver_ = false;
     bool wasClearedWaiting_ = false;
     bool isListening_ = false;
+    /// The figure's own dust and sparks, which keep the game's speed as its animators do.
+    std::vector<Ref<ParticleEmitter>> emitters_;
     float poisonTime_ = 0;
     float healTime_ = 0;
 };

@@ -2,9 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/world/particle_emitter.h"
 #include "engine/render/world/sprite_renderer.h"
 #include "game/combat/unit/ally_home.h"
 #include "game/data/save_game.h"
+#include "game/flow/battle/vfx.h"
 #include "game/flow/game_play_manager.h"
 #include "game/flow/screens/ui_game_play.h"
 
@@ -26,7 +28,12 @@ void EnvironmentManager::Describe(Fields& fields) {
             "posX2Button", posX2Button)("hintTutHp", hintTutHp)("listTheme", listTheme);
 }
 
-void EnvironmentManager::OnCreate() { Instance = this; }
+void EnvironmentManager::OnCreate() {
+    Instance = this;
+    emitters_ = node().GetComponentsInChildren<ParticleEmitter>();
+}
+
+void EnvironmentManager::Update() { Vfx::FollowGameSpeed(emitters_); }
 
 int EnvironmentManager::ThemeOf(int chapter) { return ((chapter - 1) % kThemes + kThemes) % kThemes; }
 

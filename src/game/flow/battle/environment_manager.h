@@ -9,6 +9,7 @@ namespace cog {
 
 class AllyHome;
 class Animator;
+class ParticleEmitter;
 class SpriteRenderer;
 
 class EnvironmentManager final : public Component {
@@ -45,6 +46,10 @@ public:
 
 private:
     void OnCreate() override;
+    void Update() override;
+
+    /// The weather, which a paused battle holds as it holds the fight.
+    std::vector<Ref<ParticleEmitter>> emitters_;
 };
 
 }  // namespace cog

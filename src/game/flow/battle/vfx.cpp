@@ -2,6 +2,7 @@
 
 #include "core/ez.h"
 #include "engine/animation/animator.h"
+#include "engine/render/world/particle_emitter.h"
 
 namespace cog {
 
@@ -28,12 +29,33 @@ Ref<Vfx> Vfx::ShowOn(const Ref<Node>& effect, const Ref<Node>& target) {
     return vfx;
 }
 
-void Vfx::OnCreate() { animators_ = node().GetComponentsInChildren<Animator>(); }
+void Vfx::FollowGameSpeed(const std::vector<Ref<ParticleEmitter>>& emitters) {
+    for (const Ref<ParticleEmitter>& emitter : emitters) {
+        if (emitter) emitter->timeScale = ManagerGame::TIME_SCALE();
+    }
+}
 
-void Vfx::Update() {
+void Vfx::OnCreate() {
+    animators_ = node().GetComponentsInChildren<Animator>();
+    emitters_ = node().GetComponentsInChildren<ParticleEmitter>();
+}
+
+// Also on showing, as an effect shown during a pause may otherwise throw its first particles on the clock
+// that it had when it last hid.
+void Vfx::OnEnable() {
+    timeCurrent = 0;
+    FollowGameSpeed();
+}
+
+void Vfx::FollowGameSpeed() {
     for (const Ref<Animator>& animator : animators_) {
         if (animator) animator->speed = ManagerGame::TIME_SCALE();
     }
+    FollowGameSpeed(emitters_);
+}
+
+void Vfx::Update() {
+    FollowGameSpeed();
     if (timeCurrent <= Time) {
         timeCurrent += Ez::TimeMod();
         if (isFollow && targetFollow) node().SetPosition(targetFollow->Position());

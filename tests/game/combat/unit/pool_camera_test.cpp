@@ -2,6 +2,7 @@
 
 #include "core/manager_game.h"
 #include "engine/render/camera.h"
+#include "engine/render/world/particle_emitter.h"
 #include "game/combat/battle_camera.h"
 #include "game/combat/pool_manager.h"
 #include "game/flow/battle/vfx.h"
@@ -111,6 +112,21 @@ TEST_F(BattleCameraTest, AnEffectHidesAfterItsGameTimeAndAtOnceWithNone) {
     spark->SetActive(true);
     Step();
     EXPECT_FALSE(spark->IsActive());
+}
+
+TEST_F(EngineTest, AnEffectsParticlesHoldWhileTheBattleIsPausedEvenWhenShownDuringThePause) {
+    LoadSceneText(R"([{"name": "Hit", "template": "battle/effects/hit", "active": false}])");
+    const Ref<Node> hit = Scenes::FindNode("Hit");
+    const Ref<ParticleEmitter> sparks = hit->GetComponentInChildren<ParticleEmitter>();
+    ManagerGame::SetTimeScale(0);
+    hit->SetActive(true);
+    Wait(1);
+    EXPECT_EQ(sparks->ParticleCount(), sparks->burst) << "thrown, and held in the air";
+    EXPECT_TRUE(hit->IsActive());
+    ManagerGame::SetTimeScale(1);
+    Wait(0.5f);
+    EXPECT_EQ(sparks->ParticleCount(), 0);
+    EXPECT_FALSE(hit->IsActive());
 }
 
 }  // namespace
