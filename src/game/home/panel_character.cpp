@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
+#include "game/home/tutorial/tut_home.h"
 #include "game/home/ui_home.h"
 #include "services/config_ids_ads.h"
 #include "utilities/common/component_extension.h"
@@ -134,6 +135,7 @@ void UIUnitPiece::LevelUp() {
         tab->idUnitSelecting = id;
         tab->ReloadDataSoldier();
     }
+    HomeTutorial::OnUnitUpgraded();
     ConfigIdsAds::LogEventUpgradeUnit();
 }
 

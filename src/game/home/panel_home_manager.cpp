@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/data/save_game.h"
 #include "game/flow/load_scene.h"
+#include "game/home/tutorial/tut_home.h"
 #include "game/home/ui_home.h"
 #include "utilities/common/component_extension.h"
 #include "utilities/ui/just_button.h"
@@ -66,6 +67,7 @@ void BtnMenuHome::Idle() {
 
 void BtnMenuHome::Onselect() {
     if (!panelHomeManager || id == panelHomeManager->currentTab) return;
+    HomeTutorial::OnTabPress(*panelHomeManager, id);
     panelHomeManager->MoveToPanel(id, false);
 }
 
@@ -115,6 +117,7 @@ Routine PanelHomeManager::SetUp() {
     }
     if (horizontalLayoutGroupBtn) horizontalLayoutGroupBtn->SetEnabled(false);
     MoveToPanel(LoadScene::indexTabHome, false);
+    HomeTutorial::OnEnterHome(*this);
 }
 
 void PanelHomeManager::ShowLocked(int index) {

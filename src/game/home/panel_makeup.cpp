@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
+#include "game/home/tutorial/tut_home.h"
 #include "utilities/common/component_extension.h"
 #include "utilities/ui/just_button.h"
 
@@ -90,7 +91,10 @@ void UIRewardLevelPiece::ShowState() {
 }
 
 void UIRewardLevelPiece::CheckClaimAll() {
-    if (const Ref<PanelMakeup> tab = node().GetComponentInParent<PanelMakeup>()) tab->ClaimAll();
+    const Ref<PanelMakeup> tab = node().GetComponentInParent<PanelMakeup>();
+    if (!tab) return;
+    tab->ClaimAll();
+    HomeTutorial::OnStageChestsClaimed();
 }
 
 void UIRewardLevelPiece::Claim() {

@@ -12,6 +12,7 @@
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
 #include "game/home/pool_home.h"
+#include "game/home/tutorial/tut_home.h"
 #include "game/home/ui_home.h"
 #include "services/config_ids_ads.h"
 #include "utilities/common/component_extension.h"
@@ -171,6 +172,7 @@ void PanelSkill::Upgrade() {
 void PanelSkill::Roll() {
     const int chosen = ChooseTalent();
     if (mRaise || chosen < 0) return;
+    HomeTutorial::OnTalentUpgraded();
     ConfigIdsAds::LogEventUpgradeTalent();
     SaveGame::dataCollection.AddChallengeVal(ChallengeId::kTalentsAndHeroLevels, 1);
     if (btnUpgrade) btnUpgrade->SetEnable(false);

@@ -31,6 +31,7 @@
 #include "game/home/popup_setting.h"
 #include "game/home/popup_upgrade_hero.h"
 #include "game/home/shop/popup_reward_chest.h"
+#include "game/home/tutorial/tut_home.h"
 #include "utilities/common/component_extension.h"
 #include "utilities/common/dev_setting.h"
 #include "utilities/ui/just_button.h"
@@ -114,6 +115,7 @@ void UIHome::ShowPopUpSetting() { PushPanelToTop(popUpSetting); }
 void UIHome::ShowPopUpStat() { PushPanelToTop(popUpStatGame)->ShowInit(); }
 
 void UIHome::ShowPopUpNotEnough(int type, Callback<> action, float coin) {
+    HomeTutorial::OnOfferShown();
     PushPanelToTop(popUpNotEnough)->ShowInit(type, std::move(action), {}, coin);
 }
 

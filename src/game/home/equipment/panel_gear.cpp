@@ -15,6 +15,7 @@
 #include "game/data/save_game.h"
 #include "game/data/stat_game.h"
 #include "game/home/pool_home.h"
+#include "game/home/tutorial/tut_home.h"
 #include "game/home/ui_home.h"
 #include "services/config_ids_ads.h"
 #include "utilities/ui/just_button.h"
@@ -73,7 +74,9 @@ void UIGearPiece::Describe(Fields& fields) {
 void UIGearPiece::OnCreate() {
     if (btn) {
         btn->onClick.Add(this, [this] {
-            if (UIHome::ins) UIHome::ins->ShowPopupStatGear(gearId);
+            if (!UIHome::ins) return;
+            UIHome::ins->ShowPopupStatGear(gearId);
+            HomeTutorial::OnGearCellPressed();
         });
     }
 }
@@ -320,6 +323,7 @@ void PopUpStatGear::Equip() {
     gear.listGearEqiup.at(row->Type_Gear - 1) = isEquip ? gearId : DataGearGroup::kEmptySlot;
     if (isEquip) ConfigIdsAds::LogEventEquipItem();
     SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
+    if (isEquip) HomeTutorial::OnEquip();
     if (PanelGear::ins) PanelGear::ins->Show();
     Back();
     UIChangeStat::ShowChange(oldDamage, oldHealth);

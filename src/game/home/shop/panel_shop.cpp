@@ -13,6 +13,7 @@
 #include "game/home/packs/packs.h"
 #include "game/home/reward_grants.h"
 #include "game/home/shop/popup_reward_chest.h"
+#include "game/home/tutorial/tut_home.h"
 #include "game/home/ui_home.h"
 #include "services/ads_controller.h"
 #include "services/config_ids_ads.h"
@@ -245,7 +246,9 @@ bool PanelShop::PayGold(bool logEvent) {
 }
 
 void PanelShop::OpenChestSilver() {
-    if (!PaySilver()) return;
+    const bool byKey = SaveGame::dataGearGroup.numberKeySilver > 0;
+    if (!PaySilver()) return HomeTutorial::OnSilverChestUnpaid();
+    HomeTutorial::OnSilverChestPaid(byKey);
     if (UIHome::ins) UIHome::ins->ShowPopupRewardChest(ChestType::kSilver);
 }
 

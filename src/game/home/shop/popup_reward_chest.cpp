@@ -10,6 +10,7 @@
 #include "game/data/save_game.h"
 #include "game/home/shop/panel_shop.h"
 #include "game/home/shop/popup_kit.h"
+#include "game/home/tutorial/tut_home.h"
 #include "game/home/ui_home.h"
 #include "utilities/ui/just_button.h"
 
@@ -23,8 +24,6 @@ using HomeKit::Display;
 using Varn::SaveGame;
 
 constexpr int kKeyIcon = 0;
-constexpr int kTutorialChapter = 5;
-constexpr int kChestStep = 5;
 constexpr int kGemIcon = 1;
 
 using HomeKit::At;
@@ -98,12 +97,7 @@ void PopupRewardChest::Open() {
     if (listImgChest.size() > 1) Display(listImgChest[1].Get(), true);
     ShowGear(roll->gear);
     // The tutorial's first chest, opened at its stage, moves the lesson on to equipping it.
-    DataInGame& progress = SaveGame::dataInGame;
-    if (typeChest == ChestType::kSilver && progress.ChapterCurrent == kTutorialChapter &&
-        progress.tut == kChestStep) {
-        progress.tut = kChestStep + 1;
-        SaveGame::Save(TYPE_SAVE::DATA_IN_GAME);
-    }
+    HomeTutorial::OnChestOpened(typeChest);
 }
 
 void PopupRewardChest::ShowGear(int statGearId) {
@@ -131,6 +125,7 @@ void PopupRewardChest::Back() {
     // A closed chest is never left behind unopened.
     if (mRoll) return;
     PanelController::Back();
+    HomeTutorial::OnChestPopupClosed();
 }
 
 void UIHome::ShowPopupRewardChest(int typeChest) { PushPanelToTop(popupRewardChest)->ShowInit(typeChest); }
