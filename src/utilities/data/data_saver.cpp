@@ -25,12 +25,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-int ToInt(std::string_view part) {
+std::optional<int> ToInt(std::string_view part) {
     int value = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (error != std::errc() || end != part.data() + part.size()) {
-        throw std::invalid_argument("key part " + std::string(part) + " is no integer");
-    }
+    if (error != std::errc() || end != part.data() + part.size()) return std::nullopt;
     return value;
 }
 
@@ -59,9 +57,11 @@ int Utilities::Pattern::Data::KeyValue::CompareTo(const KeyValue& other) const {
     const auto mine = Split(k, '.');
     const auto theirs = Split(other.k, '.');
     for (std::size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
-        const int a = ToInt(mine[i]);
-        const int b = ToInt(theirs[i]);
-        if (a != b) return a < b ? -1 : 1;
+        const auto a = ToInt(mine[i]);
+        const auto b = ToInt(theirs[i]);
+        // Parts that are no integers (enciphered keys) leave the order as it was.
+        if (!a || !b) return 0;
+        if (*a != *b) return *a < *b ? -1 : 1;
     }
     return 0;
 }
@@ -98,9 +98,7 @@ int DataSaver::Set(std::string_view pKey, std::string_view pValue) {
 }
 
 void DataSaver::Set(int pIndex, std::string_view pValue) {
-    if (pIndex < 0 || pIndex >= static_cast<int>(dataList.size())) {
-        throw std::out_of_range("no entry at " + std::to_string(pIndex) + " in saver " + idString);
-    }
+    if (pIndex < 0 || pIndex >= static_cast<int>(dataList.size())) return;
     dataList[pIndex].v = Encrypt(pValue);
     mIsChanged = true;
 }

@@ -24,6 +24,7 @@ struct KeyValue {
         fields.Required("v", v);
     }
     /// Part by part as integers; a key that runs out first compares equal, so 1 equals both 1.0 and 1.1.
+    /// A part that is no integer compares equal too.
     int CompareTo(const KeyValue& other) const;
 
     std::string k;
@@ -46,7 +47,7 @@ public:
 
     /// Answers the pair's position.
     int Set(std::string_view pKey, std::string_view pValue);
-    /// The position must lie within the list.
+    /// Outside the list, nothing happens.
     void Set(int pIndex, std::string_view pValue);
     /// None, and `pIndex` -1, when absent.
     std::optional<std::string> Get(std::string_view pKey, int& pIndex) const;

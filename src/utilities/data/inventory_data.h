@@ -70,7 +70,8 @@ public:
     int Count() const { return mItems->Count(); }
     const T& operator[](int pIndex) const { return (*mItems)[pIndex]; }
     void Set(int pIndex, T item) { mItems->Set(pIndex, std::move(item)); }
-    const T& GetItemByIndex(int pIndex) const { return (*mItems)[pIndex]; }
+    /// None outside the items.
+    const T* GetItemByIndex(int pIndex) const { return mItems->At(pIndex); }
     int LastItemId() const { return mLastItemId->Value(); }
     std::vector<int> DeletedIds() const { return Ints(*mDeletedIds); }
 

@@ -33,10 +33,14 @@ public:
     bool IsChanged() const { return mChanged; }
 
     int Count() const { return mValues ? static_cast<int>(mValues->size()) : 0; }
-    /// The position must lie within the list.
-    const T& operator[](int pIndex) const { return mValues->at(pIndex); }
+    /// Throws std::out_of_range outside the list.
+    const T& operator[](int pIndex) const { return mValues.value().at(pIndex); }
+    /// None outside the list.
+    const T* At(int pIndex) const { return pIndex < 0 || pIndex >= Count() ? nullptr : &(*mValues)[pIndex]; }
+    /// Outside the list, nothing happens.
     void Set(int pIndex, T value) {
-        mValues->at(pIndex) = std::move(value);
+        if (pIndex < 0 || pIndex >= Count()) return;
+        (*mValues)[pIndex] = std::move(value);
         mChanged = true;
     }
     void Add(T value) {

@@ -57,8 +57,11 @@ TEST_F(DataManagerTest, KeysSortPartByPartWithoutDisturbingTheStoredOrder) {
     saver->Save(false);
     EXPECT_EQ(Stored("example"),
               R"([{"k":"0.1","v":"b"},{"k":"1","v":"c"},{"k":"0.0","v":"a"},{"k":"0","v":"d"}])");
-    saver->RemoveKeys({1, 3});
+    saver->RemoveKeys({1, 3, 9});
     EXPECT_EQ(saver->GetCurrentData(), R"([{"k":"0.0","v":"a"},{"k":"0.1","v":"b"}])");
+    saver->Set(5, "out of reach");
+    saver->Set("x.y", "z");
+    EXPECT_EQ(saver->GetCurrentData(), R"([{"k":"0.0","v":"a"},{"k":"0.1","v":"b"},{"k":"x.y","v":"z"}])");
 }
 
 TEST_F(DataManagerTest, ASaverWritesOnlyWhenChangedOrForced) {

@@ -161,10 +161,10 @@ TEST_F(StructuredValuesTest, InventorySortsAndComparesByTheirKeys) {
         bag->Insert(item);
     }
     bag->SortByLevel(true);
-    EXPECT_EQ(bag->GetItemByIndex(0).l, 3);
-    EXPECT_EQ(bag->GetItemByIndex(2).l, 1);
+    EXPECT_EQ(bag->GetItemByIndex(0)->l, 3);
+    EXPECT_EQ(bag->GetItemByIndex(2)->l, 1);
     bag->SortyById(false);
-    EXPECT_EQ(bag->GetItemByIndex(0).id, 1);
+    EXPECT_EQ(bag->GetItemByIndex(0)->id, 1);
 
     InventoryItem a{};
     InventoryItem b{};
@@ -178,6 +178,8 @@ TEST_F(StructuredValuesTest, InventorySortsAndComparesByTheirKeys) {
     bag->RemoveBuzzId(2);
     EXPECT_EQ(bag->GetBuzzedItems().size(), 2u);
     EXPECT_EQ(bag->GetItemById(0), nullptr);
+    EXPECT_EQ(bag->GetItemByIndex(3), nullptr);
+    EXPECT_EQ(InventoryData<InventoryItem>(2).GetItemByIndex(0), nullptr);
 }
 
 }  // namespace
