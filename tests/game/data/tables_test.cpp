@@ -375,12 +375,15 @@ TEST_F(ShippedTables, TheCatalogueHasAPictureForEveryId) {
     EXPECT_EQ(std::ssize(pictures.listSpriteIconPrint), StatGear::kTypes);
     EXPECT_EQ(pictures.listSpriteCharacter.size(), t.listStatCharacter.size());
     EXPECT_EQ(pictures.listSprEnemy.size(), t.listStatEnemy.size());
-    for (int level = 1; level <= StatWeapon::kLevels; ++level)
+    const Sprite placeholder = Sprite::Named("icons/star");
+    for (int level = 1; level <= StatWeapon::kLevels; ++level) {
         EXPECT_TRUE(pictures.listSpriteBulletItem.at(20 + level));
+        EXPECT_NE(pictures.listSpriteBulletItem.at(20 + level), placeholder)
+            << "the charge of level " << level;
+    }
 
     // Each item level has a picture of its own, never the stand-in star, and the card's picture is one
     // of that item's.
-    const Sprite placeholder = Sprite::Named("icons/star");
     std::set<std::string_view> levelPictures;
     for (int i = 0; i < std::ssize(pictures.listSOItem); ++i) {
         const SoItemPiece& item = pictures.listSOItem[i];
