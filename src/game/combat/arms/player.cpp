@@ -28,8 +28,6 @@ COG_COMPONENT(Varn::Player);
 namespace {
 
 constexpr float kCrossFade = 0.25f;
-/// The first gun's `id_Item`; the gun skins are listed from it.
-constexpr int kFirstGunItem = 33;
 /// Weapons of the bag mode start this far apart.
 constexpr float kCoolDownStep = 0.02f;
 
@@ -64,9 +62,7 @@ namespace Varn {
 
 void Player::Describe(Fields& fields) {
     fields("animator", animator)("txtHp", txtHp)("skeleton", skeleton)("posSpawnBullet", posSpawnBullet);
-    fields("listNameSkinGun", listNameSkinGun)("listNameSkin", listNameSkin);
-    fields("listNameSkinBody", listNameSkinBody)("listNameSkinHead", listNameSkinHead);
-    fields("listNameSkinGlasses", listNameSkinGlasses);
+    skins.Describe(fields);
     fields.State("isDie", isDie)("characterSkin", characterSkin);
 }
 
@@ -122,34 +118,8 @@ void Player::SetDirection(float x) {
 void Player::FaceToward(float targetX) { SetDirection(targetX < PosSpawnBullet().Position().x ? -1.f : 1.f); }
 
 void Player::SetSkin() {
-    const auto& characters = SaveGame::dataCharacterGroup;
-    const auto& gear = SaveGame::dataGearGroup;
-    const DataBuild& tables = DataBuild::Instance();
-    characterSkin.clear();
-    if (const std::string* skin = At(listNameSkin, characters.idCharacterEquip))
-        characterSkin.push_back(*skin);
-    if (const int gun = gear.CheckIdGearGun(); gun != DataGearGroup::kEmptySlot) {
-        if (const StatWeapon* row = At(tables.listStatGearGun, gun - 1)) {
-            if (const std::string* skin = At(listNameSkinGun, row->id_Item - kFirstGunItem))
-                characterSkin.push_back(*skin);
-        }
-    }
-    AddSlotSkin(listNameSkinGlasses, StatGear::kGlasses - 1);
-    AddSlotSkin(listNameSkinHead, StatGear::kHead - 1);
-    AddSlotSkin(listNameSkinBody, StatGear::kBody - 1);
+    characterSkin = skins.Compose();
     if (skeleton) skeleton->SetSkins(characterSkin);
-}
-
-void Player::AddSlotSkin(const std::vector<NameSkin>& slotSkins, int slot) {
-    const auto& gear = SaveGame::dataGearGroup;
-    const int* uid = At(gear.listGearEqiup, slot);
-    if (!uid || *uid == DataGearGroup::kEmptySlot) return;
-    const DataGearPiece* piece = gear.GetGearById(*uid);
-    if (!piece) return;
-    const StatGear* row = At(DataBuild::Instance().listStatGear, piece->idGearDef - 1);
-    const NameSkin* skins = At(slotSkins, SaveGame::dataCharacterGroup.idCharacterEquip);
-    if (!row || !skins) return;
-    if (const std::string* skin = At(skins->listNameSkin, row->index - 1)) characterSkin.push_back(*skin);
 }
 
 Ref<IWeapon> Player::TakeWeapon() {

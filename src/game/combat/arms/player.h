@@ -5,6 +5,7 @@
 #include "core/manager_event.h"
 #include "core/manager_timer.h"
 #include "engine/scene/component.h"
+#include "game/data/hero_skins.h"
 #include "game/data/tables/combat_rows.h"
 
 namespace cog {
@@ -13,13 +14,6 @@ class Animator;
 class IWeapon;
 class Puppet;
 class WorldText;
-
-/// The skins of one gear slot for one hero, by the gear's `index` - 1.
-struct NameSkin {
-    std::vector<std::string> listNameSkin;
-
-    void Describe(Fields& fields) { fields("listNameSkin", listNameSkin); }
-};
 
 /// The armour badge over the hero.
 class AmmorPlayer final : public Component {
@@ -92,7 +86,6 @@ private:
     /// Faces left when the target lies left of the muzzle.
     friend class cog::IWeapon;
     void FaceToward(float targetX);
-    void AddSlotSkin(const std::vector<NameSkin>& slotSkins, int slot);
     Ref<IWeapon> TakeWeapon();
     void OpenItemSelection();
 
@@ -103,14 +96,7 @@ private:
     ManagerTimer managerTimer;
     Ref<Node> posSpawnBullet;
     std::vector<std::string> characterSkin;
-    std::vector<std::string> listNameSkinGun{"weapons/weapon2", "weapons/weapon6", "weapons/weapon3",
-                                             "weapons/weapon4", "weapons/weapon5", "weapons/weapon6"};
-    std::vector<std::string> listNameSkin{"character/bunny", "character/cat",  "character/cat2",
-                                          "character/chick", "character/duck", "character/fox",
-                                          "character/gator"};
-    std::vector<NameSkin> listNameSkinBody;
-    std::vector<NameSkin> listNameSkinHead;
-    std::vector<NameSkin> listNameSkinGlasses;
+    HeroSkins skins;
     std::vector<Ref<IWeapon>> weapons_;
 };
 

@@ -33,7 +33,6 @@ namespace {
 using HomeKit::Display;
 using Varn::SaveGame;
 
-constexpr int kFirstGunItem = 33;
 constexpr float kPercent = 100;
 /// A blueprint short of the upgrade is made up at ten coins a blueprint.
 constexpr float kCoinsABlueprint = 10;
@@ -132,9 +131,7 @@ void PanelGear::Describe(Fields& fields) {
     fields("contentSizeFitter", contentSizeFitter)("listSlotGear", listSlotGear)("listGearEquip",
                                                                                  listGearEquip);
     fields("txtDamage", txtDamage)("txtMaxHealth", txtMaxHealth)("skeleton", skeleton);
-    fields("listNameSkinGun", listNameSkinGun)("listNameSkin", listNameSkin)("listNameSkinBody",
-                                                                             listNameSkinBody);
-    fields("listNameSkinHead", listNameSkinHead)("listNameSkinGlasses", listNameSkinGlasses);
+    skins.Describe(fields);
     fields("btnShowMerge", btnShowMerge)("emptyHint", emptyHint);
     fields.State("listGear", listGear).State("listPrint", listPrint).State("characterSkin", characterSkin);
 }
@@ -221,30 +218,8 @@ void PanelGear::UpdateGearEquip() {
 }
 
 void PanelGear::SetSkin() {
-    const DataBuild& tables = DataBuild::Instance();
-    characterSkin.clear();
-    if (const std::string* skin = At(listNameSkin, SaveGame::dataCharacterGroup.idCharacterEquip))
-        characterSkin.push_back(*skin);
-    if (const int gun = SaveGame::dataGearGroup.CheckIdGearGun(); gun != DataGearGroup::kEmptySlot) {
-        if (const StatWeapon* row = At(tables.listStatGearGun, gun - 1)) {
-            if (const std::string* skin = At(listNameSkinGun, row->id_Item - kFirstGunItem))
-                characterSkin.push_back(*skin);
-        }
-    }
-    AddSlotSkin(listNameSkinGlasses, StatGear::kGlasses - 1);
-    AddSlotSkin(listNameSkinHead, StatGear::kHead - 1);
-    AddSlotSkin(listNameSkinBody, StatGear::kBody - 1);
+    characterSkin = skins.Compose();
     if (skeleton) skeleton->SetSkins(characterSkin);
-}
-
-void PanelGear::AddSlotSkin(const std::vector<NameSkin>& skins, int slot) {
-    const DataGearGroup& gear = SaveGame::dataGearGroup;
-    const int* uid = At(gear.listGearEqiup, slot);
-    const DataGearPiece* piece = uid && *uid != DataGearGroup::kEmptySlot ? gear.GetGearById(*uid) : nullptr;
-    const StatGear* row = piece ? RowOf(*piece) : nullptr;
-    const NameSkin* hero = At(skins, SaveGame::dataCharacterGroup.idCharacterEquip);
-    if (!row || !hero) return;
-    if (const std::string* skin = At(hero->listNameSkin, row->index - 1)) characterSkin.push_back(*skin);
 }
 
 void PopUpStatGear::Describe(Fields& fields) {

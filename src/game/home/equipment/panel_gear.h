@@ -101,21 +101,13 @@ public:
     Ref<Text> txtMaxHealth;
     Ref<Puppet> skeleton;
     std::vector<std::string> characterSkin;
-    std::vector<std::string> listNameSkinGun{"weapons/weapon2", "weapons/weapon6", "weapons/weapon3",
-                                             "weapons/weapon4", "weapons/weapon5", "weapons/weapon1"};
-    std::vector<std::string> listNameSkin{"character/bunny", "character/cat",  "character/cat2",
-                                          "character/chick", "character/duck", "character/fox",
-                                          "character/gator"};
-    std::vector<NameSkin> listNameSkinBody;
-    std::vector<NameSkin> listNameSkinHead;
-    std::vector<NameSkin> listNameSkinGlasses;
+    HeroSkins skins;
     Ref<JustButton> btnShowMerge;
     /// Says where gears come from while none is listed.
     Ref<Node> emptyHint;
 
 private:
     void OnCreate() override;
-    void AddSlotSkin(const std::vector<NameSkin>& skins, int slot);
 };
 
 /// The card of one gear.
