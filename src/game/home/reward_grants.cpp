@@ -5,23 +5,13 @@
 
 #include "game/data/save_game.h"
 #include "game/home/reward_records.h"
+#include "game/home/shop/daily_offers.h"
 #include "game/home/ui_home.h"
 
 namespace cog {
 namespace {
 
 using Varn::SaveGame;
-
-// Daily-shop offers, by their id in the shop's list.
-constexpr int kOfferGems = 0;
-constexpr int kOfferCoins = 1;
-constexpr int kFirstBlueprintOffer = 2;
-constexpr int kLastBlueprintOffer = 5;
-constexpr int kFirstCommonGearOffer = 6;
-constexpr int kLastCommonGearOffer = 9;
-constexpr int kFirstBlueprintBundle = 10;
-constexpr int kLastBlueprintBundle = 13;
-constexpr int kOfferKeys = 26;
 
 struct Pending {
     PendingGrants::Ticket ticket;

@@ -12,6 +12,7 @@
 #include "game/home/check_in.h"
 #include "game/home/packs/packs.h"
 #include "game/home/reward_grants.h"
+#include "game/home/shop/daily_offers.h"
 #include "game/home/shop/popup_reward_chest.h"
 #include "game/home/tutorial/tut_home.h"
 #include "game/home/ui_home.h"
@@ -29,16 +30,6 @@ namespace {
 using HomeKit::Display;
 using Varn::SaveGame;
 
-// Offer ids, by what they show.
-constexpr int kOfferGems = 0;
-constexpr int kOfferCoins = 1;
-constexpr int kFirstBlueprintOffer = 2;
-constexpr int kLastBlueprintOffer = 5;
-constexpr int kFirstCommonGearOffer = 6;
-constexpr int kLastCommonGearOffer = 9;
-constexpr int kFirstBlueprintBundle = 10;
-constexpr int kLastBlueprintBundle = 13;
-constexpr int kOfferKeys = 26;
 /// A daily shop cell's claim flag.
 constexpr int kTaken = 1;
 
