@@ -30,14 +30,17 @@ struct Wrapper {
     std::vector<T>& Rows() { return array; }
 };
 
+/// How a reader reports a text it cannot read.
+using UnreadableLog = void (*)(const std::type_info& row, const DataError& error);
+
 template <template <class> class Wrapped, class T>
-std::optional<std::vector<T>> Unwrap(std::string_view json) {
+std::optional<std::vector<T>> Unwrap(std::string_view json, UnreadableLog log = &LogUnreadable) {
     try {
         Wrapped<T> wrapper;
         FromJsonText(std::string(Wrapped<T>::kOpening) + std::string(json) + "}", wrapper);
         return std::move(wrapper.Rows());
     } catch (const DataError& error) {
-        LogUnreadable(typeid(T), error);
+        log(typeid(T), error);
         return std::nullopt;
     }
 }

@@ -2,6 +2,9 @@
 
 namespace cog::Utilities::Common::JsonHelper {
 
-void LogUnreadable(const std::type_info& type) { Debug::LogError(brask::JsonHelper::SimpleName(type)); }
+// The row type alone, as the utilities have always logged it.
+void LogUnreadable(const std::type_info& type, const DataError&) {
+    Debug::LogError(brask::JsonHelper::SimpleName(type));
+}
 
 }  // namespace cog::Utilities::Common::JsonHelper

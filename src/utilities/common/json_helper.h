@@ -18,18 +18,11 @@ template <class T>
 using Wrapper = brask::JsonHelper::Wrapper<T>;
 
 /// Through the utilities' log front, so only while logging is on.
-void LogUnreadable(const std::type_info& type);
+void LogUnreadable(const std::type_info& type, const DataError& error);
 
 template <template <class> class Wrapped, class T>
 std::optional<std::vector<T>> Unwrap(std::string_view json) {
-    try {
-        Wrapped<T> wrapper;
-        FromJsonText(std::string(Wrapped<T>::kOpening) + std::string(json) + "}", wrapper);
-        return std::move(wrapper.Rows());
-    } catch (const DataError&) {
-        LogUnreadable(typeid(T));
-        return std::nullopt;
-    }
+    return brask::JsonHelper::Unwrap<Wrapped, T>(json, &LogUnreadable);
 }
 
 /// None when the text cannot be read.
