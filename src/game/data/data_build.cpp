@@ -37,6 +37,7 @@ void DataBuild::Init() {
         LoadTables();
         sOSprite = Assets::Load<SOSprite>("catalogues/sprites.json");
         sODataCharacter = Assets::Load<SODataCharacter>("catalogues/hero_skins.json");
+        loaded_ = true;
     } catch (const DataError& error) {
         Engine::Abort(error.what());
         throw;

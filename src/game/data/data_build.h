@@ -27,6 +27,8 @@ public:
     /// Loads every table and catalogue. One that is missing or malformed stops the program, and throws a
     /// DataError with its name so that the caller goes no further.
     void Init();
+    /// Whether `Init` has read every table.
+    bool IsLoaded() const { return loaded_; }
     void ResetStatShopInGame();
     /// For editing the shop's tables while the game runs: a failure is logged, and keeps the old rows.
     void ResetToolReroll();
@@ -109,6 +111,7 @@ private:
     void OnCreate() override;
     void LoadTables();
 
+    bool loaded_ = false;
     static inline Ref<DataBuild> m_Instance;
 };
 

@@ -41,7 +41,7 @@ Routine GameInit::StartUp() {
 }
 
 void GameInit::LoadWhenOpenedAlone() {
-    if (!DataBuild::Instance().listStatSkill.empty()) return;
+    if (DataBuild::Instance().IsLoaded()) return;
     DataBuild::Instance().Init();
     SaveGame::Init();
 }
