@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kCrate = "0123456789abcdef0123456789abcdef";
 constexpr const char* kNote = "11111111111111111111111111111111";
+constexpr const char* kBadge = "22222222222222222222222222222222";
+constexpr const char* kStar = "33333333333333333333333333333333";
 
 class AssetUtilTest : public EngineTest {
 protected:
@@ -17,8 +19,12 @@ protected:
         WriteAsset("addressables.json", fmt::format(R"({{"entries": [
             {{"path": "templates/stock/crate.json", "guid": "{}", "labels": ["props"]}},
             {{"path": "stock/note.txt", "address": "note", "guid": "{}", "labels": ["props", "text"]}},
-            {{"path": "stock/big.txt", "address": "big", "labels": ["text"]}}]}})",
-                                                    kCrate, kNote));
+            {{"path": "stock/big.txt", "address": "big", "labels": ["text"]}},
+            {{"path": "templates/stock/badge.json", "guid": "{}", "labels": ["props"]}},
+            {{"path": "art/stock/star.svg", "guid": "{}"}}]}})",
+                                                    kCrate, kNote, kBadge, kStar));
+        WriteAsset("templates/stock/badge.json", R"({"name": "Badge", "size": [10, 10], "Image": {}})");
+        WriteAsset("art/stock/star.svg", R"(<svg width="10" height="10" viewBox="0 0 10 10"></svg>)");
         WriteAsset("templates/stock/crate.json", R"({"name": "Crate"})");
         WriteAsset("stock/note.txt", "hello");
         WriteAsset("stock/big.txt", std::string(40'000, 'x'));
@@ -108,6 +114,93 @@ TEST_F(AssetUtilTest, AwaitedOperationsKeepTheOrderOfTheirInput) {
     ASSERT_EQ(fetch.Status(), AsyncOperationStatus::Succeeded);
     Run(AddressableUtil::GetDownloadSizeAsync("big", size));
     EXPECT_EQ(size, 40'000) << "the awaited size counts fetched content again";
+}
+
+TEST_F(AssetUtilTest, AwaitedCopiesAndTemplatesCarryTheirComponentInTheOrderAsked) {
+    std::vector<WrapTemplate<Image>> copies;
+    Run(AddressableUtil::WaitInstantiateAsync<Image>(
+        std::vector{AssetReference(kBadge), AssetReference(kCrate)}, copies));
+    ASSERT_EQ(copies.size(), 2u);
+    ASSERT_TRUE(copies[0].template_);
+    EXPECT_FALSE(copies[0].template_->node().IsTemplate());
+    EXPECT_EQ(copies[0].template_->node().Name(), "Badge");
+    EXPECT_FALSE(copies[1].template_) << "the crate has no picture";
+    EXPECT_TRUE(copies[1].operation.IsValid());
+
+    std::vector<WrapTemplate<Image>> templates;
+    Run(AddressableUtil::WaitLoadTemplatesAsync<Image>(
+        std::vector{AssetReference(kCrate), AssetReference(kBadge)}, templates));
+    ASSERT_EQ(templates.size(), 2u);
+    EXPECT_FALSE(templates[0].template_);
+    ASSERT_TRUE(templates[1].template_);
+    EXPECT_TRUE(templates[1].template_->node().IsTemplate());
+
+    AsyncOperationHandle copy;
+    Run(AddressableUtil::WaitInstantiateAsync(std::string("templates/stock/crate.json"), copy));
+    ASSERT_TRUE(copy.Result());
+    EXPECT_EQ(copy.Result()->templateObject->Name(), "Crate");
+
+    std::vector<AsyncOperationHandle> texts;
+    Run(AddressableUtil::WaitLoadAssetAsync(std::vector<std::string>{"big", "note"}, texts));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(AddressableUtil::GetObjects(texts)[1]->text, "hello");
+    EXPECT_EQ(AddressableUtil::GetObjects(texts)[0]->text.size(), 40'000u);
+}
+
+TEST_F(AssetUtilTest, AFailureEndsTheAwaitWithItsErrorAndWhatWasMadeStays) {
+    std::vector<ResourceLocation> props;
+    Run(AddressableUtil::WaitLoadResouceLocationAsync("props", props));
+    ASSERT_EQ(props.size(), 3u);
+    ASSERT_EQ(props[1].InternalId, "stock/note.txt");
+
+    std::vector<AsyncOperationHandle> handles{AsyncOperationHandle{}};
+    Run(AddressableUtil::WaitInstantiateAsync(props, handles));
+    EXPECT_TRUE(TakeError("not a template: [stock/note.txt]"));
+    EXPECT_EQ(handles.size(), 1u) << "no handles come back from a list that failed";
+    EXPECT_TRUE(Scenes::FindNode("Crate")) << "the copy made before the failure stays";
+    EXPECT_FALSE(Scenes::FindNode("Badge")) << "nothing is made after it";
+
+    AsyncOperationHandle handle;
+    Run(AddressableUtil::WaitLoadAssetAsync(std::string("nowhere"), handle));
+    EXPECT_TRUE(TakeError("no asset has the key \"nowhere\""));
+    EXPECT_FALSE(handle.IsValid());
+    EXPECT_EQ(LogCount("Failed to load asset"), 0) << "an awaited failure is not logged as a load";
+}
+
+TEST_F(AssetUtilTest, DownloadsOfSeveralKeysMergeTheirAssets) {
+    std::vector<std::string> done;
+    const auto record = [&](std::string what) {
+        return Callback<>{&owner, [&done, what] { done.push_back(what); }};
+    };
+    AddressableUtil::DownloadDependenciesAsync({"props", "text"}, MergeMode::Intersection, true, {},
+                                               record("both"));
+    Step(10);
+    EXPECT_TRUE(Addressables::Fetched("note"));
+    EXPECT_FALSE(Addressables::Fetched("big"));
+    EXPECT_FALSE(Addressables::Fetched("templates/stock/crate.json"));
+
+    AddressableUtil::DownloadDependenciesAsync({"nothing", "text", "props"}, MergeMode::UseFirst, true, {},
+                                               record("first"));
+    Step(10);
+    EXPECT_TRUE(Addressables::Fetched("big"));
+    EXPECT_FALSE(Addressables::Fetched("templates/stock/crate.json"));
+
+    AddressableUtil::DownloadDependenciesAsync({"text", "props"}, MergeMode::Union, true, {}, record("all"));
+    Step(10);
+    EXPECT_TRUE(Addressables::Fetched("templates/stock/crate.json"));
+    EXPECT_TRUE(Addressables::Fetched("templates/stock/badge.json"));
+    EXPECT_EQ(done, (std::vector<std::string>{"both", "first", "all"}));
+
+    AssetReference star(kStar);
+    Sprite picture;
+    AddressableUtil::LoadSpriteAsync(star, {}, {&owner, [&](Sprite sprite) { picture = sprite; }});
+    AssetReference badge(kBadge);
+    Ref<Image> image;
+    AddressableUtil::InstantiateAsync<Image>(badge, {}, {&owner, [&](Ref<Image> made) { image = made; }});
+    Step(5);
+    EXPECT_EQ(picture, Sprite::Named("stock/star"));
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->node().IsTemplate());
 }
 
 TEST_F(AssetUtilTest, NamedListsFallBackToTheirDefault) {

@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kLoadFailed = "Failed to load asset: ";
 constexpr std::string_view kUnloadFailed = "Failed to unload asset: ";
+constexpr std::string_view kArtFolder = "art/";
+constexpr std::string_view kPictureExtension = ".svg";
 
 bool Failed(const AsyncOperationHandle& handle) { return handle.Status() == AsyncOperationStatus::Failed; }
 
@@ -22,6 +24,16 @@ void Watch(const AsyncOperationHandle& handle, Progress progress, std::function<
                             if (Failed(handle)) Debug::LogError(failure + handle.OperationException());
                         }};
     WaitUtil::Start(event);
+}
+
+/// The picture that a loaded file under art/ holds.
+Sprite PictureOf(const AsyncOperationHandle& handle) {
+    const std::shared_ptr<const LoadedAsset> asset = handle.Result();
+    if (!asset || !asset->path.starts_with(kArtFolder) || !asset->path.ends_with(kPictureExtension))
+        return {};
+    const std::string_view path(asset->path);
+    return Sprite::Named(
+        path.substr(kArtFolder.size(), path.size() - kArtFolder.size() - kPictureExtension.size()));
 }
 
 /// A scene load of the engine as a handle.
@@ -72,6 +84,20 @@ AsyncOperationHandle DownloadDependenciesAsync(const AssetReference& reference, 
                                      std::move(completed));
 }
 
+AsyncOperationHandle DownloadDependenciesAsync(const std::vector<ResourceLocation>& locations,
+                                               bool autoRelease, Progress progress, Callback<> completed) {
+    const AsyncOperationHandle handle = Addressables::DownloadDependenciesAsync(locations, autoRelease);
+    WaitLoadTask(handle, std::move(progress), std::move(completed));
+    return handle;
+}
+
+AsyncOperationHandle DownloadDependenciesAsync(const std::vector<std::string>& keys, MergeMode mode,
+                                               bool autoRelease, Progress progress, Callback<> completed) {
+    const AsyncOperationHandle handle = Addressables::DownloadDependenciesAsync(keys, mode, autoRelease);
+    WaitLoadTask(handle, std::move(progress), std::move(completed));
+    return handle;
+}
+
 AsyncOperationHandle LoadSceneAsync(std::string_view address, SceneMode mode, Progress progress,
                                     Callback<std::string> completed) {
     const AsyncOperationHandle handle = Track(Scenes::Load(address, mode), std::string(address));
@@ -106,6 +132,37 @@ AsyncOperationHandle LoadAssetAsync(std::string_view address, Progress progress,
 AsyncOperationHandle LoadAssetAsync(AssetReference& reference, Progress progress, Loaded completed) {
     const AsyncOperationHandle handle = reference.LoadAssetAsync();
     WaitLoadTask(handle, std::move(progress), std::move(completed));
+    return handle;
+}
+
+AsyncOperationHandle LoadSpriteAsync(AssetReference& reference, Progress progress,
+                                     Callback<Sprite> completed) {
+    const AsyncOperationHandle handle = reference.LoadAssetAsync();
+    Watch(
+        handle, std::move(progress), [handle, completed] { completed(PictureOf(handle)); }, kLoadFailed);
+    return handle;
+}
+
+AsyncOperationHandle LoadSpritesAsync(AssetReference& reference, Progress progress,
+                                      Callback<std::vector<Sprite>> completed) {
+    const AsyncOperationHandle handle = reference.LoadAssetAsync();
+    Watch(
+        handle, std::move(progress),
+        [handle, completed] {
+            const Sprite sprite = PictureOf(handle);
+            completed(sprite ? std::vector<Sprite>{sprite} : std::vector<Sprite>{});
+        },
+        kLoadFailed);
+    return handle;
+}
+
+AsyncOperationHandle LoadTemplateObjectAsync(AssetReference& reference, Progress progress,
+                                             Callback<Ref<Node>> completed) {
+    const AsyncOperationHandle handle = reference.LoadAssetAsync();
+    Watch(
+        handle, std::move(progress),
+        [handle, completed] { completed(handle.Result() ? handle.Result()->templateObject : nullptr); },
+        kLoadFailed);
     return handle;
 }
 
@@ -156,14 +213,31 @@ AsyncOperationHandle LoadAssetsAsync(std::string_view address, std::string_view 
     return all;
 }
 
-Routine WaitInstantiateAsync(std::vector<AssetReference> references,
+Routine WaitInstantiateAsync(std::string address, AsyncOperationHandle& handle) {
+    return WaitInstantiateAsync(AssetReference(std::move(address)), handle);
+}
+
+Routine WaitInstantiateAsync(std::vector<ResourceLocation> locations,
                              std::vector<AsyncOperationHandle>& handles) {
-    handles.clear();
-    for (AssetReference& reference : references) {
-        const AsyncOperationHandle copy = reference.InstantiateAsync();
-        while (!copy.IsDone()) co_await NextFrame{};
-        handles.push_back(copy);
+    std::vector<AssetReference> references;
+    for (const ResourceLocation& location : locations) references.emplace_back(location.InternalId);
+    return WaitInstantiateAsync(std::move(references), handles);
+}
+
+Routine WaitLoadAssetAsync(std::string address, AsyncOperationHandle& handle) {
+    const AsyncOperationHandle load = Addressables::LoadAssetAsync(address);
+    co_await detail::Await(load);
+    handle = load;
+}
+
+Routine WaitLoadAssetAsync(std::vector<std::string> addresses, std::vector<AsyncOperationHandle>& handles) {
+    std::vector<AsyncOperationHandle> loaded;
+    for (const std::string& address : addresses) {
+        const AsyncOperationHandle load = Addressables::LoadAssetAsync(address);
+        co_await detail::Await(load);
+        loaded.push_back(load);
     }
+    handles = std::move(loaded);
 }
 
 Routine WaitLoadResouceLocationAsync(std::string label, std::vector<ResourceLocation>& locations) {

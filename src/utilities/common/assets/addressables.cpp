@@ -245,6 +245,40 @@ Routine DownloadRoutine(State state, std::vector<ResourceLocation> locations) {
     Finish(state, AsyncOperationStatus::Succeeded);
 }
 
+AsyncOperationHandle Download(std::string name, std::vector<ResourceLocation> locations, bool autoRelease,
+                              std::string nothing) {
+    State state = NewState(std::move(name));
+    state->autoRelease = autoRelease;
+    if (locations.empty()) {
+        Run(FailLater(state, std::move(nothing)));
+    } else {
+        Run(DownloadRoutine(state, std::move(locations)));
+    }
+    return AsyncOperationHandle(state);
+}
+
+std::vector<ResourceLocation> Merge(const std::vector<std::string>& keys, MergeMode mode) {
+    std::vector<ResourceLocation> merged;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::vector<ResourceLocation> found = Find(keys[i]);
+        if (mode == MergeMode::Intersection && i == 0) {
+            merged = std::move(found);
+        } else if (mode == MergeMode::Intersection) {
+            std::erase_if(merged, [&](const ResourceLocation& location) {
+                return std::ranges::find(found, location) == found.end();
+            });
+        } else if (mode == MergeMode::Union) {
+            for (ResourceLocation& location : found) {
+                if (std::ranges::find(merged, location) == merged.end())
+                    merged.push_back(std::move(location));
+            }
+        } else if (!found.empty()) {
+            return found;
+        }
+    }
+    return merged;
+}
+
 }  // namespace
 
 bool AsyncOperationHandle::IsValid() const { return state_ && state_->holders > 0; }
@@ -338,15 +372,19 @@ AsyncOperationHandle GetDownloadSizeAsync(std::string_view key) {
 }
 
 AsyncOperationHandle DownloadDependenciesAsync(std::string_view key, bool autoRelease) {
-    State state = NewState(fmt::format("download {}", key));
-    state->autoRelease = autoRelease;
-    const std::vector<ResourceLocation> locations = Find(key);
-    if (locations.empty()) {
-        Run(FailLater(state, fmt::format("no asset has the key \"{}\"", key)));
-    } else {
-        Run(DownloadRoutine(state, locations));
-    }
-    return AsyncOperationHandle(state);
+    return Download(fmt::format("download {}", key), Find(key), autoRelease,
+                    fmt::format("no asset has the key \"{}\"", key));
+}
+
+AsyncOperationHandle DownloadDependenciesAsync(const std::vector<ResourceLocation>& locations,
+                                               bool autoRelease) {
+    return Download("download of locations", locations, autoRelease, "no location to download");
+}
+
+AsyncOperationHandle DownloadDependenciesAsync(const std::vector<std::string>& keys, MergeMode mode,
+                                               bool autoRelease) {
+    return Download(fmt::format("download {}", fmt::join(keys, ", ")), Merge(keys, mode), autoRelease,
+                    fmt::format("no asset has the keys \"{}\"", fmt::join(keys, ", ")));
 }
 
 std::optional<std::int64_t> MissingBytes(std::string_view key) {

@@ -91,6 +91,9 @@ public:
     std::vector<ResourceLocation> Locate(std::string_view key) const;
 };
 
+/// How the assets of several keys combine: `None` and `UseFirst` take those of the first key that names any.
+enum class MergeMode { None, UseFirst, Union, Intersection };
+
 namespace Addressables {
 
 /// One locator over the catalogue.
@@ -107,6 +110,10 @@ AsyncOperationHandle LoadResourceLocationsAsync(const std::vector<std::string>& 
 AsyncOperationHandle GetDownloadSizeAsync(std::string_view key);
 /// Fetches the key's assets without loading them; released by itself when done if `autoRelease`.
 AsyncOperationHandle DownloadDependenciesAsync(std::string_view key, bool autoRelease = false);
+AsyncOperationHandle DownloadDependenciesAsync(const std::vector<ResourceLocation>& locations,
+                                               bool autoRelease = false);
+AsyncOperationHandle DownloadDependenciesAsync(const std::vector<std::string>& keys, MergeMode mode,
+                                               bool autoRelease = false);
 /// The bytes still to fetch for the key's one asset; none when the key names nothing or several assets.
 std::optional<std::int64_t> MissingBytes(std::string_view key);
 /// Fetches the key's one asset: done at once when it is on the device, failed at once when the key names
