@@ -86,7 +86,7 @@ private:
 
 void Canvas::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    fields("overrideSorting", overrideSorting);
+    fields("overrideSorting", overrideSorting)("matchWidthOrHeight", matchWidthOrHeight);
 }
 
 void Canvas::OnEnable() {
@@ -114,7 +114,10 @@ void Canvas::SetSortingLayer(SortingLayer sortingLayer) {
 void Canvas::Fit() {
     const Rect view = Camera::View();
     const Vec2 scales = view.Size() / kDesignSize;
-    const float scale = std::min(scales.x, scales.y);
+    // A blend in powers, so that halfway between the sides is halfway in shape too.
+    const float scale = matchWidthOrHeight < 0 ? std::min(scales.x, scales.y)
+                                               : std::pow(scales.x, 1 - Clamp01(matchWidthOrHeight)) *
+                                                     std::pow(scales.y, Clamp01(matchWidthOrHeight));
     node().SetLocalScale(scale);
     // Rounded, so that a moving camera does not make the size, and every layout with it, tremble.
     node().SetSizeDelta({std::round(view.Size().x / scale), std::round(view.Size().y / scale)});

@@ -43,6 +43,9 @@ public:
     static void VisitAll(UiVisitor& visitor);
 
     bool overrideSorting = false;
+    /// Which side of the 1080 x 1920 design fills the view: 0 the width, 1 the height, and between the two a
+    /// blend. Below 0, the side that keeps the canvas at least that large.
+    float matchWidthOrHeight = -1;
 
 private:
     void OnEnable() override;

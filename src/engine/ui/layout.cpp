@@ -46,6 +46,7 @@ void LayoutGroup::Arrange() {
     for (const auto& child : node().OwnedChildren()) {
         if (child->IsActive() && !child->GetComponent<LayoutIgnore>()) members_.push_back(child.get());
     }
+    for (Node* member : members_) Size(*member);
     const auto perLine = static_cast<std::size_t>(ChildrenInALine());
     const auto lineAt = [&](std::size_t first) {
         return std::span(members_).subspan(first, std::min(perLine, members_.size() - first));
@@ -78,7 +79,12 @@ void LayoutGroup::Arrange() {
 
 void GridLayout::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
-    fields("columns", columns);
+    fields("columns", columns)("cellSize", cellSize);
+}
+
+void GridLayout::Size(Node& member) const {
+    member.SetSize(
+        {cellSize.x > 0 ? cellSize.x : member.Size().x, cellSize.y > 0 ? cellSize.y : member.Size().y});
 }
 
 void SizeFitter::Describe(Fields& fields) {

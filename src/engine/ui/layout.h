@@ -38,6 +38,8 @@ public:
 
 protected:
     virtual int ChildrenInALine() const = 0;
+    /// Before the children are measured.
+    virtual void Size(Node& /*member*/) const {}
 
 private:
     Vec2 LineSize(std::span<Node* const> line) const;
@@ -58,8 +60,11 @@ public:
     void Describe(Fields& fields) override;
 
     int columns = 1;
+    /// The size that every child takes, on each axis where it is above 0.
+    Vec2 cellSize{};
 
 private:
+    void Size(Node& member) const override;
     int ChildrenInALine() const override { return std::max(columns, 1); }
 };
 
