@@ -20,6 +20,7 @@ public:
     void SetTrigger(std::string_view trigger);
     /// For a figure that is swapped at run time.
     void SetAnimations(AnimationSet animations);
+    const AnimationSet& Animations() const { return set_; }
 
     bool HasState(std::string_view state) const { return set_.Find(state) != nullptr; }
     /// Empty when nothing plays.

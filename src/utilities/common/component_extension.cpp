@@ -22,6 +22,14 @@ Vec2 SketchByWidth(Image& image, float preferredWidth, bool limitToNative) {
     return image.node().Size();
 }
 
+Vec2 SketchByHeight(Image& image, float preferredHeight, bool limitToNative) {
+    if (!image.sprite) return Vec2(preferredHeight);
+    const Vec2 native = image.sprite.Size();
+    const float ratio = preferredHeight / native.y;
+    image.node().SetSize(limitToNative && ratio > 1 ? native : native * ratio);
+    return image.node().Size();
+}
+
 Vec2 SetNativeSize(Image& image, Vec2 maxSize) {
     const Vec2 native = image.sprite ? image.sprite.Size() : maxSize;
     const float excess =

@@ -21,6 +21,7 @@ inline int SceneObjectId(const Component& component) { return component.node().I
 
 /// These size the image in the proportions of its picture, and answer the size.
 Vec2 SketchByWidth(Image& image, float preferredWidth, bool limitToNative);
+Vec2 SketchByHeight(Image& image, float preferredHeight, bool limitToNative);
 Vec2 SetNativeSize(Image& image, Vec2 maxSize);
 
 template <class T>
