@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "autoplay/autoplayer.h"
+#include "play/battle_play.h"
+
+namespace cog {
+namespace {
+
+using Varn::SaveGame;
+
+class AutoplayRun : public BattlePlay, public testing::WithParamInterface<Policy> {};
+
+TEST_P(AutoplayRun, ANewPlayerWinsTheFirstChapterAtTheFirstTryByTouchAlone) {
+    AutoplayOptions options;
+    options.policy = GetParam();
+    options.chapters = 1;
+    std::ostringstream lines;
+    Autoplayer player(*play, options, lines);
+
+    ASSERT_EQ(player.Run(), AutoplayEnd::Won) << player.Reason() << "\n" << lines.str();
+    ASSERT_EQ(player.Battles().size(), 1u);
+    const BattleRecord& battle = player.Battles().front();
+    EXPECT_EQ(battle.chapter, 1);
+    EXPECT_EQ(battle.wavesCleared, battle.waveTotal);
+    EXPECT_GT(battle.baseHp, 0);
+    EXPECT_THAT(lines.str(), testing::StartsWith("chapter  1  try  1  won   waves  5/ 5"));
+    // The board's lesson was followed to its end and the win was paid.
+    EXPECT_EQ(SaveGame::dataInGame.tut, 2);
+    EXPECT_EQ(SaveGame::dataInGame.ChapterCurrent, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, AutoplayRun, testing::Values(Policy::Careless, Policy::Thoughtful),
+                         [](const testing::TestParamInfo<Policy>& info) {
+                             return info.param == Policy::Careless ? "Careless" : "Thoughtful";
+                         });
+
+}  // namespace
+}  // namespace cog

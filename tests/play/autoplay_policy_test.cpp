@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "autoplay/shop_policy.h"
+
+namespace cog {
+namespace {
+
+constexpr int kRows = 6, kColumns = 4;
+constexpr float kSpacing = 150;
+/// The motor of these boards stands in row 3, column 2, as in the first battle.
+constexpr int kMotorRow = 3, kMotorColumn = 2;
+
+Vec2 KnotPoint(int row, int column) { return {315 + column * kSpacing, 607 + row * kSpacing}; }
+
+BoardView EmptyBoard() {
+    BoardView view;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column)
+            view.knots.push_back({row, column, KnotPoint(row, column)});
+    }
+    view.motorKnot = *view.KnotAt(kMotorRow, kMotorColumn);
+    return view;
+}
+
+void Put(BoardView& view, PieceKind kind, int id, int level, int row, int column) {
+    view.pieces.push_back({kind, id, level, *view.KnotAt(row, column), false, KnotPoint(row, column)});
+}
+
+Offer OfferOf(PieceKind kind, int id, int level, int price, float x) {
+    return {kind, id, level, price, false, {x, 1579}};
+}
+
+/// The knot a drop lands on, or -1 when it lands on none.
+int Target(const BoardView& view, const BoardMove& move) {
+    for (int knot = 0; knot < static_cast<int>(view.knots.size()); ++knot) {
+        if (DropPointFor(view.knots[knot].at) == move.to) return knot;
+    }
+    return -1;
+}
+
+TEST(CarelessShop, BuysOnlyWhatItCanAffordAndDropsItBesideTheMotor) {
+    BoardView view = EmptyBoard();
+    view.offers = {OfferOf(PieceKind::Unit, 1, 1, 14, 290), OfferOf(PieceKind::Support, 1, 1, 30, 530)};
+    std::mt19937 random(7);
+    for (int i = 0; i < 20; ++i) {
+        const std::optional<BoardMove> move = NextMove(Policy::Careless, view, 20, random);
+        ASSERT_TRUE(move);
+        EXPECT_EQ(move->from, view.offers[0].at);
+        const KnotSpot& knot = view.knots[Target(view, *move)];
+        EXPECT_LE(std::abs(knot.row - kMotorRow), 1);
+        EXPECT_LE(std::abs(knot.column - kMotorColumn), 1);
+        EXPECT_NE(Target(view, *move), view.motorKnot);
+    }
+    EXPECT_FALSE(NextMove(Policy::Careless, view, 13, random));
+    view.offers[0].byAd = true;
+    EXPECT_FALSE(NextMove(Policy::Careless, view, 100, random)) << "an ad offer is never taken";
+}
+
+TEST(ThoughtfulShop, ChoosesItsMoveByWhatTheBoardHolds) {
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<PieceKind, int, int, int, int>> board;  // kind, id, level, row, column
+        std::vector<Offer> offers;
+        float coins;
+        Vec2 from;
+        int row, column;
+    };
+    const Offer unit = OfferOf(PieceKind::Unit, 2, 1, 14, 290);
+    const Offer support = OfferOf(PieceKind::Support, 1, 2, 10, 530);
+    const Offer dart = OfferOf(PieceKind::Item, 1, 1, 12, 770);
+    const std::vector<Case> cases = {
+        {"the first fighter goes beside the motor", {}, {support, unit}, 30, unit.at, 2, 2},
+        {"an offered item merges into its twin on the board",
+         {{PieceKind::Unit, 1, 1, 3, 1}, {PieceKind::Item, 1, 1, 0, 0}},
+         {unit, dart},
+         30,
+         dart.at,
+         0,
+         0},
+        {"the chain grows from the motor, joining two sides",
+         {{PieceKind::Unit, 1, 1, 2, 2},
+          {PieceKind::Unit, 3, 1, 3, 1},
+          {PieceKind::Item, 4, 1, 3, 3},
+          {PieceKind::Item, 5, 1, 4, 2}},
+         {unit},
+         30,
+         unit.at,
+         2,
+         1},
+        {"equal supports on the board merge for free before anything is bought",
+         {{PieceKind::Unit, 1, 1, 2, 2}, {PieceKind::Support, 0, 2, 3, 1}, {PieceKind::Support, 0, 2, 4, 1}},
+         {support},
+         0,
+         KnotPoint(4, 1),
+         3,
+         1},
+        {"an offered support merges into the support of its level",
+         {{PieceKind::Unit, 1, 1, 2, 2}, {PieceKind::Support, 0, 2, 3, 1}},
+         {support},
+         10,
+         support.at,
+         3,
+         1},
+    };
+    std::mt19937 random(1);
+    for (const Case& test : cases) {
+        BoardView view = EmptyBoard();
+        for (const auto& [kind, id, level, row, column] : test.board) Put(view, kind, id, level, row, column);
+        view.offers = test.offers;
+        const std::optional<BoardMove> move = NextMove(Policy::Thoughtful, view, test.coins, random);
+        ASSERT_TRUE(move) << test.what;
+        EXPECT_EQ(move->from, test.from) << test.what;
+        EXPECT_EQ(Target(view, *move), *view.KnotAt(test.row, test.column)) << test.what;
+    }
+}
+
+TEST(ThoughtfulShop, StopsWhenNothingIsAffordableOrMergesAndTheChainIsClosedIn) {
+    BoardView view = EmptyBoard();
+    Put(view, PieceKind::Support, 0, 8, 2, 2);
+    Put(view, PieceKind::Support, 0, 8, 3, 1);
+    view.offers = {OfferOf(PieceKind::Unit, 2, 1, 14, 290)};
+    std::mt19937 random(1);
+    EXPECT_FALSE(NextMove(Policy::Thoughtful, view, 13, random))
+        << "too dear, and supports of level 8 merge no more";
+    for (int knot = 0; knot < static_cast<int>(view.knots.size()); ++knot) {
+        if (view.IsFree(knot))
+            view.pieces.push_back({PieceKind::Unit, 9, 1, knot, false, view.knots[knot].at});
+    }
+    EXPECT_FALSE(NextMove(Policy::Thoughtful, view, 100, random)) << "a full board has no knot for the unit";
+}
+
+}  // namespace
+}  // namespace cog

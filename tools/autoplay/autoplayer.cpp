@@ -1,0 +1,259 @@
+#include "autoplay/autoplayer.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "playtest/playtest.h"
+
+namespace cog {
+namespace {
+
+constexpr std::string_view kBattleScene = "SigmaScene";
+constexpr std::string_view kHomeScene = "homeGame";
+/// How often the player looks at the screen while nothing asks for it.
+constexpr float kGlance = 0.25f;
+/// Long enough for a drop to settle: the board recomputes its rates 0.15 s after it.
+constexpr float kAfterDrop = 0.4f;
+/// Moves in one shop, which a stuck drag would otherwise repeat for ever.
+constexpr int kMovesPerShop = 20;
+
+/// Answers to the battle's popups, most wanted first. Every one declines an ad.
+constexpr std::string_view kBattleAnswers[] = {"Claim",    "Give up",   "Home",
+                                               "Continue", "No thanks", "Tap to start"};
+
+bool EndsWith(const ScreenItem& control, std::string_view end) { return control.path.ends_with(end); }
+
+const ScreenItem* FindControl(const std::vector<ScreenItem>& controls, std::string_view pathEnd) {
+    for (const ScreenItem& control : controls) {
+        if (EndsWith(control, pathEnd)) return &control;
+    }
+    return nullptr;
+}
+
+const ScreenItem* Labelled(const std::vector<ScreenItem>& controls, std::string_view label) {
+    for (const ScreenItem& control : controls) {
+        if (control.text == label) return &control;
+    }
+    return nullptr;
+}
+
+bool ShowsText(std::string_view fragment) { return Driver::Shows(fragment); }
+
+}  // namespace
+
+Autoplayer::Autoplayer(Playtest& playtest, AutoplayOptions options, std::ostream& out)
+    : playtest_(playtest), options_(options), out_(out), random_(static_cast<std::uint32_t>(options.seed)) {}
+
+float Autoplayer::Now() const { return static_cast<float>(playtest_.driver.clock().sinceBoot); }
+
+void Autoplayer::Wait(float seconds) { playtest_.driver.Wait(seconds); }
+
+void Autoplayer::Tap(const ScreenItem& control) {
+    if (options_.trace)
+        std::clog << fmt::format("{:8.1f} {} tap {} \"{}\"", Now(), scene_, control.path, control.text)
+                  << std::endl;
+    playtest_.driver.Tap(control.rect.Center());
+}
+
+void Autoplayer::Drag(Vec2 from, Vec2 to) {
+    if (options_.trace)
+        std::clog << fmt::format("{:8.1f} {} drag {:.0f} {:.0f} to {:.0f} {:.0f}", Now(), scene_, from.x,
+                                 from.y, to.x, to.y)
+                  << std::endl;
+    playtest_.driver.Drag(from, to);
+}
+
+bool Autoplayer::Press(const std::vector<ScreenItem>& controls, std::string_view pathEnd) {
+    const ScreenItem* control = FindControl(controls, pathEnd);
+    if (!control) return false;
+    Tap(*control);
+    return true;
+}
+
+AutoplayEnd Autoplayer::Run() {
+    errorsBefore_ = Log::ErrorCount();
+    Progress();
+    while (true) {
+        if (Log::ErrorCount() > errorsBefore_) {
+            reason_ = "an error was logged";
+            return AutoplayEnd::ErrorLogged;
+        }
+        if (targetWon_) {
+            reason_ = fmt::format("chapter {} won after {} battles", options_.chapters, battles_.size());
+            return AutoplayEnd::Won;
+        }
+        if (!battles_.empty() && !battles_.back().won) {
+            const int chapter = battles_.back().chapter;
+            const auto losses = std::ranges::count_if(battles_, [chapter](const BattleRecord& battle) {
+                return battle.chapter == chapter && !battle.won;
+            });
+            if (losses >= options_.lossesAllowed) {
+                reason_ = fmt::format("chapter {} lost {} times", chapter, losses);
+                return AutoplayEnd::TooManyLosses;
+            }
+        }
+        if (Now() - lastProgress_ > options_.stuckAfter) {
+            std::string controls;
+            for (const ScreenItem& control : Driver::Controls()) controls += " " + control.path;
+            reason_ = fmt::format("stuck in {} for {:.0f} s; the controls were:{}", scene_,
+                                  options_.stuckAfter, controls.empty() ? " none" : controls);
+            if (scene_ == kBattleScene) reason_ += "; the battle: " + JsonText(playtest_.Run("battle"));
+            return AutoplayEnd::Stuck;
+        }
+        Look();
+    }
+}
+
+void Autoplayer::Look() {
+    const std::string& scene = Scenes::CurrentName();
+    if (scene != scene_) {
+        scene_ = scene;
+        Progress();
+        battleStart_ = Now();
+        resultRecorded_ = false;
+        wave_ = 0;
+        errandsDone_ = 0;
+        gearCellsTried_ = 0;
+        errandsFinished_.clear();
+    }
+    const std::vector<ScreenItem> controls = Driver::Controls();
+    if (AnswerOutsideServices(controls)) return;
+    if (scene == kBattleScene) return LookAtBattle(controls);
+    if (scene == kHomeScene) return LookAtHome(controls);
+    Wait(kGlance);
+}
+
+/// The first run's question about ads, and the stand-in screens of the ads that the game shows unasked.
+bool Autoplayer::AnswerOutsideServices(const std::vector<ScreenItem>& controls) {
+    for (const ScreenItem& control : controls) {
+        const bool service = control.path.starts_with("Services/");
+        if (service && (control.text == "Agree" || control.path.ends_with("/Close"))) {
+            Tap(control);
+            Wait(kGlance);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Autoplayer::LookAtBattle(const std::vector<ScreenItem>& controls) {
+    const Json battle = playtest_.Run("battle");
+    if (battle["waveCurrent"].get<int>() != wave_) {
+        wave_ = battle["waveCurrent"].get<int>();
+        Progress();
+    }
+    if (!resultRecorded_ && (battle["isWin"].get<bool>() || battle["isLose"].get<bool>())) RecordResult();
+    if (AnswerBattlePopup(controls) || FollowBoardLesson(controls)) return;
+    if (FindControl(controls, "Strip/Battle")) return PlayShop();
+    Wait(kGlance);
+}
+
+void Autoplayer::RecordResult() {
+    resultRecorded_ = true;
+    Progress();
+    const Json battle = playtest_.Run("battle");
+    BattleRecord record;
+    record.chapter = battle["level"].get<int>();
+    record.won = battle["isWin"].get<bool>();
+    record.waveTotal = battle["waveTotal"].get<int>();
+    record.wavesCleared = record.won ? record.waveTotal : battle["waveCurrent"].get<int>() - 1;
+    record.baseHp = battle["baseHp"].is_number() ? battle["baseHp"].get<int>() : 0;
+    record.seconds = Now() - battleStart_;
+    record.attempt = 1 + static_cast<int>(std::ranges::count_if(battles_, [&](const BattleRecord& earlier) {
+                         return earlier.chapter == record.chapter;
+                     }));
+    battles_.push_back(record);
+    targetWon_ = targetWon_ || (record.won && record.chapter == options_.chapters);
+    out_ << fmt::format("chapter {:2}  try {:2}  {}  waves {:2}/{:2}  base {:2}  {:4.0f} s", record.chapter,
+                        record.attempt, record.won ? "won " : "lost", record.wavesCleared, record.waveTotal,
+                        record.baseHp, record.seconds)
+         << std::endl;
+}
+
+bool Autoplayer::AnswerBattlePopup(const std::vector<ScreenItem>& controls) {
+    std::vector<const ScreenItem*> cards;
+    for (const ScreenItem& control : controls) {
+        if (control.path.find("LevelUp/Cards/Card") != std::string::npos) cards.push_back(&control);
+    }
+    if (!cards.empty()) {
+        // The careless player takes any card; the thoughtful one the first, which the battle offers as its
+        // pick.
+        const std::size_t pick =
+            options_.policy == Policy::Careless
+                ? std::uniform_int_distribution<std::size_t>(0, cards.size() - 1)(random_)
+                : 0;
+        Tap(*cards[pick]);
+        Wait(kGlance);
+        return true;
+    }
+    for (const std::string_view answer : kBattleAnswers) {
+        // A defeat is left for home only once it has been written down.
+        if (answer == "Home" && !resultRecorded_) continue;
+        if (const ScreenItem* control = Labelled(controls, answer)) {
+            Tap(*control);
+            Wait(kGlance);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first battle's lessons hide the Battle button and ask for one thing at a time.
+bool Autoplayer::FollowBoardLesson(const std::vector<ScreenItem>& controls) {
+    if (FindControl(controls, "Strip/Battle")) return false;
+    if (Press(controls, "Strip/Refresh")) {
+        Wait(1.5f);
+        return true;
+    }
+    const bool slotOpen = std::ranges::any_of(controls, [](const ScreenItem& control) {
+        return control.path.find("Strip/Slot") != std::string::npos;
+    });
+    const bool moveAsked = ShowsText("Move a gear");
+    if (!slotOpen && !moveAsked) return false;
+    const BoardView view = BoardView::Read(playtest_);
+    std::optional<Vec2> from;
+    if (slotOpen && !view.offers.empty()) from = view.offers.front().at;
+    for (const BoardPiece& piece : view.pieces) {
+        if (!from && moveAsked && !piece.held) from = piece.at;
+    }
+    if (!from) return false;
+    for (int knot = 0; knot < static_cast<int>(view.knots.size()); ++knot) {
+        if (!view.IsFree(knot)) continue;
+        Drag(*from, DropPointFor(view.knots[knot].at));
+        Wait(kAfterDrop);
+        Progress();
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::PlayShop() {
+    for (int move = 0; move < kMovesPerShop && DecideShop(); ++move) {
+        const std::vector<ScreenItem> controls = Driver::Controls();
+        // A drop that the battle answers with a question (a price in gems, an ad) is declined.
+        if (const ScreenItem* decline = Labelled(controls, "No thanks")) {
+            Tap(*decline);
+            Wait(kAfterDrop);
+        }
+        if (!FindControl(Driver::Controls(), "Strip/Battle")) return;
+    }
+    const std::vector<ScreenItem> controls = Driver::Controls();
+    if (Press(controls, "Strip/Battle")) Progress();
+    Wait(kGlance);
+}
+
+bool Autoplayer::DecideShop() {
+    const BoardView view = BoardView::Read(playtest_);
+    const float coins = playtest_.Run("battle")["COIN"].get<float>();
+    const std::optional<BoardMove> move = NextMove(options_.policy, view, coins, random_);
+    if (!move) return false;
+    Drag(move->from, move->to);
+    Wait(kAfterDrop);
+    return true;
+}
+
+}  // namespace cog

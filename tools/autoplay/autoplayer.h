@@ -1,0 +1,109 @@
+/// A simulated player: it plays the whole game from a data folder's profile by touch alone, finding what to
+/// press among the controls on the screen and what to drag among the scene's nodes, and writes one line for
+/// every battle it plays.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "autoplay/shop_policy.h"
+#include "engine/base/math.h"
+
+namespace cog {
+
+class Playtest;
+struct ScreenItem;
+
+struct AutoplayOptions {
+    Policy policy = Policy::Thoughtful;
+    /// Plays until this chapter is won.
+    int chapters = 1;
+    /// Seeds the player's own choices; the game's random source takes its seed from the engine's options.
+    std::uint64_t seed = 1;
+    /// Seconds of play with no new scene, wave or battle before the player gives up as stuck.
+    float stuckAfter = 600;
+    /// Losses in one chapter before the player gives up.
+    int lossesAllowed = 10;
+    /// Every touch goes to the log stream as well.
+    bool trace = false;
+};
+
+/// One battle as the player lived it.
+struct BattleRecord {
+    int chapter = 0;
+    /// The first try of a chapter is 1.
+    int attempt = 0;
+    bool won = false;
+    int wavesCleared = 0;
+    int waveTotal = 0;
+    int baseHp = 0;
+    /// From the battle scene's opening to the result, at speed 1.
+    float seconds = 0;
+};
+
+enum class AutoplayEnd { Won, ErrorLogged, Stuck, TooManyLosses };
+
+class Autoplayer {
+public:
+    /// Each battle's line goes to `out` as it ends.
+    Autoplayer(Playtest& playtest, AutoplayOptions options, std::ostream& out);
+
+    AutoplayEnd Run();
+
+    const std::vector<BattleRecord>& Battles() const { return battles_; }
+    /// Why the run ended, for a person.
+    const std::string& Reason() const { return reason_; }
+
+private:
+    float Now() const;
+    void Wait(float seconds);
+    void Progress() { lastProgress_ = Now(); }
+    void Tap(const ScreenItem& control);
+    void Drag(Vec2 from, Vec2 to);
+    bool Press(const std::vector<ScreenItem>& controls, std::string_view pathEnd);
+
+    void Look();
+    bool AnswerOutsideServices(const std::vector<ScreenItem>& controls);
+
+    void LookAtBattle(const std::vector<ScreenItem>& controls);
+    void RecordResult();
+    bool AnswerBattlePopup(const std::vector<ScreenItem>& controls);
+    bool FollowBoardLesson(const std::vector<ScreenItem>& controls);
+    void PlayShop();
+    bool DecideShop();
+
+    void LookAtHome(const std::vector<ScreenItem>& controls);
+    bool AnswerHomePopup(const std::vector<ScreenItem>& controls);
+    bool RunErrand(const std::vector<ScreenItem>& controls);
+    bool OpenChest(const std::vector<ScreenItem>& controls);
+    bool EquipGear(const std::vector<ScreenItem>& controls);
+    bool UpgradeUnit(const std::vector<ScreenItem>& controls);
+    bool UpgradeTalent(const std::vector<ScreenItem>& controls);
+    bool GoToTab(const std::vector<ScreenItem>& controls, std::string_view tab);
+
+    Playtest& playtest_;
+    AutoplayOptions options_;
+    std::ostream& out_;
+    std::mt19937 random_;
+    std::vector<BattleRecord> battles_;
+    std::string reason_;
+    bool targetWon_ = false;
+
+    std::string scene_;
+    float lastProgress_ = 0;
+    int errorsBefore_ = 0;
+
+    float battleStart_ = 0;
+    bool resultRecorded_ = false;
+    int wave_ = 0;
+
+    /// What this visit home has done so far; it ends at Play.
+    int errandsDone_ = 0;
+    int gearCellsTried_ = 0;
+    std::vector<std::string> errandsFinished_;
+};
+
+}  // namespace cog
