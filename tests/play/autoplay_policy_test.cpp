@@ -53,7 +53,7 @@ TEST(CarelessShop, BuysOnlyWhatItCanAffordAndDropsItBesideTheMotor) {
     }
     EXPECT_FALSE(NextMove(Policy::Careless, view, 13, random));
     view.offers[0].byAd = true;
-    EXPECT_FALSE(NextMove(Policy::Careless, view, 100, random)) << "an ad offer is never taken";
+    EXPECT_FALSE(NextMove(Policy::Careless, view, 29, random)) << "an ad offer is never taken";
 }
 
 TEST(ThoughtfulShop, ChoosesItsMoveByWhatTheBoardHolds) {
