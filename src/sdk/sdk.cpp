@@ -17,6 +17,7 @@ struct Services {
     std::unique_ptr<NotificationsSdk> notifications;
     std::unique_ptr<ReviewSdk> review;
     std::unique_ptr<HttpSdk> http;
+    std::unique_ptr<PagesSdk> pages;
 };
 
 Services& Installed() {
@@ -41,6 +42,7 @@ StoreSdk& Store() { return Use<StandInStore>(Installed().store); }
 NotificationsSdk& Notifications() { return Use<StandInNotifications>(Installed().notifications); }
 ReviewSdk& Review() { return Use<StandInReview>(Installed().review); }
 HttpSdk& Http() { return Use<StandInHttp>(Installed().http); }
+PagesSdk& Pages() { return Use<StandInPages>(Installed().pages); }
 
 void Install(std::unique_ptr<MediationSdk> service) { Installed().mediation = std::move(service); }
 void Install(std::unique_ptr<SecondNetworkSdk> service) { Installed().secondNetwork = std::move(service); }
@@ -51,6 +53,7 @@ void Install(std::unique_ptr<StoreSdk> service) { Installed().store = std::move(
 void Install(std::unique_ptr<NotificationsSdk> service) { Installed().notifications = std::move(service); }
 void Install(std::unique_ptr<ReviewSdk> service) { Installed().review = std::move(service); }
 void Install(std::unique_ptr<HttpSdk> service) { Installed().http = std::move(service); }
+void Install(std::unique_ptr<PagesSdk> service) { Installed().pages = std::move(service); }
 
 void UseStandIns() {
     StandIns::Reset();

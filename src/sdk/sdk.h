@@ -19,6 +19,7 @@ StoreSdk& Store();
 NotificationsSdk& Notifications();
 ReviewSdk& Review();
 HttpSdk& Http();
+PagesSdk& Pages();
 
 void Install(std::unique_ptr<MediationSdk> service);
 void Install(std::unique_ptr<SecondNetworkSdk> service);
@@ -29,6 +30,7 @@ void Install(std::unique_ptr<StoreSdk> service);
 void Install(std::unique_ptr<NotificationsSdk> service);
 void Install(std::unique_ptr<ReviewSdk> service);
 void Install(std::unique_ptr<HttpSdk> service);
+void Install(std::unique_ptr<PagesSdk> service);
 
 /// Puts fresh stand-ins in place of every service, and forgets their pending answers and scripts. For
 /// tests, which start the engine many times in one process.

@@ -1,5 +1,6 @@
 /// The remaining outside services: remote values, analytics, attribution, the store, local notifications,
-/// the review prompt and plain web requests. A real one replaces its stand-in through `Sdk::Install`.
+/// the review prompt, plain web requests and the browser. A real one replaces its stand-in through
+/// `Sdk::Install`.
 #pragma once
 
 #include <functional>
@@ -128,6 +129,13 @@ public:
     virtual ~HttpSdk() = default;
     /// Answers whether the request succeeded, and the body.
     virtual void Get(const std::string& url, std::function<void(bool, std::string)> answer) = 0;
+};
+
+/// The system's browser.
+class PagesSdk {
+public:
+    virtual ~PagesSdk() = default;
+    virtual void Open(const std::string& address) = 0;
 };
 
 }  // namespace cog

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/text.h"
+#include "engine/platform/web_page.h"
 #include "engine/storage/storage.h"
 #include "sdk/stand_in.h"
 
@@ -233,6 +234,13 @@ void StandInReview::LaunchReviewFlow(std::function<void(SdkError)> answer) {
         StandIns::AppState()(true);
         answer(std::nullopt);
     });
+}
+
+void StandInPages::Open(const std::string& address) { ServiceLog::Record("url", "open", {{"url", address}}); }
+
+void DesktopPages::Open(const std::string& address) {
+    ServiceLog::Record("url", "open", {{"url", address}});
+    OpenWebPage(address);
 }
 
 void StandInHttp::Get(const std::string& url, std::function<void(bool, std::string)> answer) {

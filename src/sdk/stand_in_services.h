@@ -1,5 +1,6 @@
 /// The local stand-ins of remote values, analytics, attribution, the store, local notifications, the review
-/// prompt and web requests. Their catalogue and remote values are settings (settings/StandIns.json).
+/// prompt, web requests and the browser. Their catalogue and remote values are settings
+/// (settings/StandIns.json).
 #pragma once
 
 #include <map>
@@ -106,6 +107,18 @@ public:
 class StandInHttp final : public HttpSdk {
 public:
     void Get(const std::string& url, std::function<void(bool, std::string)> answer) override;
+};
+
+/// Opens nothing: the page is only recorded.
+class StandInPages final : public PagesSdk {
+public:
+    void Open(const std::string& address) override;
+};
+
+/// The desktop's browser, through the system's page opener; each page is recorded as the stand-in's is.
+class DesktopPages final : public PagesSdk {
+public:
+    void Open(const std::string& address) override;
 };
 
 }  // namespace cog

@@ -2,7 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
-#include "sdk/service_log.h"
+#include "sdk/sdk.h"
 
 namespace cog {
 
@@ -13,9 +13,7 @@ const HomeLinks& HomeLinks::Get() {
 
 void OpenPage(std::string_view what, const std::string& address) {
     if (address.empty()) return Log::Info("The {} page has no address set; nothing opens", what);
-    // The desktop build has no browser of its own to hand pages to, so the request is recorded where the
-    // outside services' calls are.
-    ServiceLog::Record("url", "open", {{"url", address}});
+    Sdk::Pages().Open(address);
 }
 
 }  // namespace cog

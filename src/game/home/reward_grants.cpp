@@ -6,6 +6,7 @@
 #include "game/data/save_game.h"
 #include "game/home/reward_records.h"
 #include "game/home/shop/daily_offers.h"
+#include "game/home/shop/panel_shop.h"
 #include "game/home/ui_home.h"
 
 namespace cog {
@@ -49,7 +50,8 @@ void GrantReward(int rewardId, float amount) {
             return SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
         case RewardId::kSilverKey:
             gear.numberKeySilver += whole;
-            return SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
+            SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
+            return PanelShop::OnKeysChanged();
         default:
             if (rewardId < RewardId::kFirstBlueprint || rewardId > RewardId::kLastBlueprint) return;
             gear.listNumberPrint.at(rewardId - RewardId::kFirstBlueprint) += whole;

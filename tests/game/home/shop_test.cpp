@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/text.h"
 #include "game/home/meta_play.h"
 #include "game/home/packs/packs.h"
 #include "game/home/shop/panel_shop.h"
@@ -160,6 +161,20 @@ TEST_F(DailyShopPlay, AnOfferIsChargedAndPaidOnceAndShortCoinsChangeNothing) {
     EXPECT_EQ(Blueprints(0), 20);
     EXPECT_EQ(Currency().Gem(), 0);
     EXPECT_EQ(Claims()[3], 1);
+}
+
+TEST_F(DailyShopPlay, KeysBoughtInTheDailyShopShowOnTheSilverChestAtOnce) {
+    ReachDailyShop(0, 60);
+    const PanelShop& shop = *PanelShop::ins;
+    ASSERT_TRUE(shop.typeGem->IsActiveInScene());
+    UIHome::ins->panelHomeManager->warningShop->SetActive(false);
+    driver->Press("Cell5/Buy");
+    Wait(kLanded);
+    EXPECT_EQ(Gear().numberKeySilver, 2);
+    EXPECT_TRUE(shop.typeKey->IsActiveInScene());
+    EXPECT_FALSE(shop.typeGem->IsActive());
+    EXPECT_EQ(shop.txtNumberKey->GetText(), "x2");
+    EXPECT_TRUE(UIHome::ins->panelHomeManager->warningShop->IsActive());
 }
 
 TEST_F(DailyShopPlay, AnOfferBoughtRightBeforeQuittingIsPaidOnce) {

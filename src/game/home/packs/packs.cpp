@@ -48,6 +48,7 @@ bool ApplyProduct(const ProductGrant& grant) {
                 DataBuild::Instance().GetStatGearByIdGearAndRarity(model, kRareGearRarity).id);
         }
         SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
+        PanelShop::OnKeysChanged();
     }
     if (grant.doubleSpeed) {
         SaveGame::dataInGame.isX2SpeedPurchase = true;
@@ -77,10 +78,6 @@ void BuyFromStore(int type, std::function<void()> success) {
              if (productId != wanted) return;
              success();
          }});
-}
-
-void RefreshKeys() {
-    if (PanelShop::ins) PanelShop::ins->UpdateKeySilver();
 }
 
 Vec3 WhereOf(const Ref<Node>& spawn, const Node& fallback) {
@@ -173,7 +170,6 @@ void UISpecialItem::OnBuy() {
     const Ref<UISpecialItem> self = this;
     BuyFromStore(type, [self, type = type] {
         Message("Successful!");
-        RefreshKeys();
         if (self && type == static_cast<int>(IapId::MIRV_REMOVE_ADS)) self->node().SetActive(false);
     });
 }

@@ -206,6 +206,11 @@ void PanelShop::UpdateKeySilver() {
     if (txtNumberKey && keys != 0) txtNumberKey->SetText(fmt::format("x{}", keys));
 }
 
+void PanelShop::OnKeysChanged() {
+    RefreshShopDot();
+    if (ins) ins->UpdateKeySilver();
+}
+
 bool PanelShop::PaySilver(bool logEvent) {
     DataGearGroup& gear = SaveGame::dataGearGroup;
     if (gear.numberKeySilver > 0) {
@@ -221,8 +226,7 @@ bool PanelShop::PaySilver(bool logEvent) {
     SaveGame::dataMision.AddMisionDaily(DailyMission::kSilverChests, 1);
     SaveGame::dataMision.AddMisionWeekly(WeeklyMission::kSilverChests, 1);
     SaveGame::dataCollection.AddChallengeVal(ChallengeId::kChests, 1);
-    RefreshShopDot();
-    if (ins) ins->UpdateKeySilver();
+    OnKeysChanged();
     return true;
 }
 

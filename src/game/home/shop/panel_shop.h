@@ -60,6 +60,8 @@ public:
     void Show() override;
 
     void UpdateKeySilver();
+    /// The chest badge and the shop's red dot follow the keys held, whatever changed them.
+    static void OnKeysChanged();
     void OpenChestSilver();
     void OpenChestGold();
     void RefreshDaily();
