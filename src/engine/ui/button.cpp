@@ -40,6 +40,7 @@ void Toggle::ShowValue() {
     if (!isOn_ || !group) return;
     const Ref<Toggle> previous = std::exchange(group->current_, this);
     if (previous && previous != this) previous->SetOn(false);
+    if (previous != this) group->OnToggleOn(*this);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {

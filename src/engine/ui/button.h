@@ -32,12 +32,16 @@ private:
 };
 
 /// At most one of the toggles that name it is on.
-class ToggleGroup final : public Component {
+class ToggleGroup : public Component {
 public:
     void Describe(Fields& fields) override { fields("allowSwitchOff", allowSwitchOff); }
 
     /// Whether a press may switch the last one off.
     bool allowSwitchOff = false;
+
+protected:
+    /// The toggle is now the one that is on.
+    virtual void OnToggleOn(class Toggle& /*toggle*/) {}
 
 private:
     friend class Toggle;

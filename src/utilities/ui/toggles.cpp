@@ -6,6 +6,7 @@ namespace cog {
 
 COG_COMPONENT(CustomToggleSlider);
 COG_COMPONENT(CustomToggleTab);
+COG_COMPONENT(CustomToggleGroup);
 COG_COMPONENT(ProgressBar);
 
 void CustomToggleSlider::Describe(Fields& fields) {
@@ -32,6 +33,17 @@ void CustomToggleSlider::Refresh() {
     toggleTransform->SetAnchoredPosition(on ? onPosition : offPosition);
     if (!enableOnOffColor) return;
     if (const Ref<Image> knob = toggleTransform->GetComponent<Image>()) knob->color = on ? onColor : offColor;
+}
+
+void CustomToggleGroup::Describe(Fields& fields) {
+    ToggleGroup::Describe(fields);
+    fields("dynamicBackground", dynamicBackground);
+}
+
+void CustomToggleGroup::SetTarget(const Node& pTarget, float) {
+    if (!dynamicBackground) return;
+    dynamicBackground->SetAnchoredPosition(pTarget.AnchoredPosition());
+    dynamicBackground->SetSize(pTarget.Size());
 }
 
 void ProgressBar::Describe(Fields& fields) { fields.Required("fill", fill)("max", max_)("value", value_); }

@@ -1,4 +1,5 @@
-/// A sliding on/off switch, a tab toggle and a progress bar.
+/// A sliding on/off switch, a tab toggle, a group whose highlight follows its chosen toggle, and a progress
+/// bar.
 #pragma once
 
 #include "engine/base/color.h"
@@ -30,6 +31,20 @@ protected:
 
 /// A tab: its on and off looks, of which one shows.
 class CustomToggleTab final : public CustomToggleSlider {};
+
+/// Moves `dynamicBackground` onto the toggle that comes on.
+class CustomToggleGroup final : public ToggleGroup {
+public:
+    void Describe(Fields& fields) override;
+
+    /// The highlight takes the target's place and size at once; the duration is not used.
+    void SetTarget(const Node& pTarget, float pTweenDuration);
+
+    Ref<Node> dynamicBackground;
+
+private:
+    void OnToggleOn(Toggle& toggle) override { SetTarget(toggle.node(), 0); }
+};
 
 /// Shows `Value` against `Max` by how much of its fill is drawn.
 class ProgressBar final : public Component {

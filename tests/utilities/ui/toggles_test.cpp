@@ -1,4 +1,6 @@
 #include "utilities/ui/toggles.h"
+#include <fmt/core.h>
+
 #include "support/engine_test.h"
 
 namespace cog {
@@ -29,6 +31,23 @@ TEST_F(TogglesTest, TheSliderMovesItsKnobAndShowsTheLookOfItsState) {
         EXPECT_EQ(slider->offObject->IsActive(), !on);
         EXPECT_EQ(slider->toggleTransform->GetComponent<Image>()->color,
                   on ? colors::kWhite : colors::kClear);
+    }
+}
+
+TEST_F(TogglesTest, TheGroupsHighlightFollowsTheTabThatIsTapped) {
+    LoadScene("Toggles");
+    const Ref<Node> highlight = Scenes::FindNode("Canvas/TabBar/Highlight");
+    const auto on = [](std::string_view tab) {
+        return Scenes::FindNode(fmt::format("Canvas/TabBar/{}", tab))->GetComponent<Toggle>()->IsOn();
+    };
+    EXPECT_EQ(highlight->AnchoredPosition(), Vec2(-280, 0)) << "on the tab that starts on";
+    for (const std::string_view tab : {"Events", "Weekly", "Weekly", "Daily"}) {
+        driver->Press(tab);
+        const Ref<Node> chosen = Scenes::FindNode(fmt::format("Canvas/TabBar/{}", tab));
+        EXPECT_EQ(highlight->AnchoredPosition(), chosen->AnchoredPosition()) << tab;
+        EXPECT_EQ(highlight->Size(), chosen->Size());
+        EXPECT_EQ(on("Daily") + on("Weekly") + on("Events"), 1) << tab;
+        EXPECT_TRUE(on(tab));
     }
 }
 
