@@ -85,7 +85,7 @@ void PurchaserManager::InitializePurchasing() {
     if (IsInitialized()) return;
     std::vector<std::string> ids;
     for (const char* id : kProductIds) {
-        Log::Info("iapID------------- : {}", id);
+        Log::Debug("iapID------------- : {}", id);
         ids.emplace_back(id);
     }
     StoreSdk::Listener listener;

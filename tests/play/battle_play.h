@@ -38,6 +38,21 @@ protected:
         Wait(1);
     }
 
+    /// A returning player's home opens first, asking about ads and a rating; its Play button leads to the
+    /// battle of the chapter shown.
+    void ReachFromHome() {
+        ASSERT_TRUE(driver->WaitUntil(
+            [this] {
+                if (Driver::CanPress("Agree")) driver->Press("Agree");
+                if (Driver::CanPress("RateUs/Frame/Close")) driver->Press("RateUs/Frame/Close");
+                return Scenes::CurrentName() == LoadScene::kHome && Driver::CanPress("PLAY");
+            },
+            kToBattle));
+        driver->Press("PLAY");
+        ReachBattle();
+        Run("service interstitial close");
+    }
+
     /// Runs a playtest command and answers its reply; a refusal fails the test.
     Json Run(std::string_view line) {
         Json answer = play->Run(line);

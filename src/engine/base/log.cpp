@@ -11,7 +11,7 @@ std::mutex mutex;
 Sink currentSink;
 std::atomic<int> errors = 0;
 
-constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "debug: "};
 
 }  // namespace
 

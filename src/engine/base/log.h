@@ -8,7 +8,8 @@
 
 namespace cog::Log {
 
-enum class Level { Info, Warning, Error };
+/// `Debug` is for lines that trace the game's inner steps, which a reader of the log may filter out.
+enum class Level { Info, Warning, Error, Debug };
 using Sink = std::function<void(Level, std::string_view)>;
 
 void Write(Level level, std::string_view line);
@@ -20,6 +21,11 @@ int ErrorCount();
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>

@@ -53,7 +53,7 @@ const StatWeapon& DataBuild::GetItemGear(int id, int level) const {
 }
 
 const DefReroll& DataBuild::GetDefRerollById(int id) const {
-    Log::Info("GetDefRerollById: {}", id);
+    Log::Debug("GetDefRerollById: {}", id);
     return listDefReroll.at(id - 1);
 }
 

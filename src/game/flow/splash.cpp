@@ -55,10 +55,10 @@ Routine SplashScene::Loader() {
 }
 
 Routine SplashScene::LoadOutro() {
-    Log::Info("outtttttttt");
+    Log::Debug("outtttttttt");
     if (LoadScene::ins) LoadScene::ins->LoadOutro();
     co_await Seconds{kOutro};
-    Log::Info("innnnnnnnnn");
+    Log::Debug("innnnnnnnnn");
     // The curtain outlives this scene, so it opens the new one after this object is gone.
     if (LoadScene::ins) LoadScene::ins->LoadIntro();
     asyncOperation->allowActivation = true;

@@ -6,6 +6,7 @@
 #include "game/combat/arms/line_hint_merge.h"
 #include "game/combat/input_event_spawn_item.h"
 #include "game/flow/battle/battle_pool.h"
+#include "game/flow/battle/vfx.h"
 #include "game/flow/game_play_manager.h"
 #include "game/flow/screens/tutorial.h"
 #include "game/flow/screens/ui_game_play.h"
@@ -50,6 +51,8 @@ void ShowMergeMax(Vec3 position) {
     flash->SetPosition(position);
     flash->SetActive(true);
 }
+
+void FollowGameSpeed(const std::vector<Ref<ParticleEmitter>>& emitters) { Vfx::FollowGameSpeed(emitters); }
 
 Vec3 TrashAnchor() {
     const Ref<UIGamePlay> screen = UIGamePlay::ins;

@@ -15,6 +15,7 @@
 namespace cog {
 
 class Node;
+class ParticleEmitter;
 
 namespace BoardLinks {
 
@@ -36,6 +37,8 @@ void SpawnCoin(Vec3 from, int count, Action onFirst);
 void RaiseSpawn(bool item, int id, int level, Vec3 position);
 /// The flash of a gear that reaches its highest level.
 void ShowMergeMax(Vec3 position);
+/// Runs the emitters on battle time, as every effect of the battle does, so that a pause holds them.
+void FollowGameSpeed(const std::vector<Ref<ParticleEmitter>>& emitters);
 
 // The battle screen.
 /// Where the trash bin stands on the screen, in the world.

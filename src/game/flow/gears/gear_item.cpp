@@ -108,7 +108,7 @@ void GearItem::SetData(const ShopItemData& data) {
     SetOrder(gearSprite, kRingOrder);
     SetOrder(shadowSprite, kShadowOrder);
     SetOrder(troopSprite, kPictureOrder);
-    Log::Info("{} {}", EnumNames(data.itemType)[static_cast<int>(data.itemType)], baseFill);
+    Log::Debug("{} {}", EnumNames(data.itemType)[static_cast<int>(data.itemType)], baseFill);
     isSpecialUnit = data.itemType == GearVisual::ItemType::UNIT_SPECIAL;
     UpdatePercent(baseFill, false);
     cachedFillAmount = baseFill;
@@ -203,7 +203,7 @@ void GearItem::CheckStatus() {
         EmptyTroop();
         return;
     }
-    Log::Info("touch point: {}", touchPoint);
+    Log::Debug("touch point: {}", touchPoint);
 
     bool pop = false;
     const int status = touchPoint - 1;
@@ -233,7 +233,7 @@ void GearItem::CheckStatus() {
             base += StatGame::BASEFILL_ACTIVE() * static_cast<float>(support->level);
         }
     }
-    Log::Info("number touch point: {}", touchPoint);
+    Log::Debug("number touch point: {}", touchPoint);
     const std::vector<float>& factors = StatGame::COUNT_CONNECT_ROTATION();
     const float k = factors.at(std::min<std::size_t>(static_cast<std::size_t>(status), factors.size() - 1));
     int alone = 0;
@@ -246,7 +246,7 @@ void GearItem::CheckStatus() {
             if (support && support->beAlone) ++alone;
         }
     }
-    Log::Info("number of alone: {}", alone);
+    Log::Debug("number of alone: {}", alone);
     const float p = base * k;
     const float rate = p - (p * StatGame::BASEFILL_INACTIVE()) * static_cast<float>(alone);
     UpdatePercent(rate, false);

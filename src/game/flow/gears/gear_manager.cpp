@@ -74,13 +74,21 @@ void GearManager::OnCreate() {
     listActiveGearsTut.clear();
 }
 
-void GearManager::OnStart() { listSpawnPos.assign(kMotorKnots.begin(), kMotorKnots.end()); }
+void GearManager::OnStart() {
+    listSpawnPos.assign(kMotorKnots.begin(), kMotorKnots.end());
+    if (mergeParticle) emitters_.push_back(mergeParticle);
+    if (vfxSpawn) {
+        if (const Ref<ParticleEmitter> flash = vfxSpawn->GetComponent<ParticleEmitter>())
+            emitters_.push_back(flash);
+    }
+}
 
 void GearManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
 void GearManager::Update() {
+    BoardLinks::FollowGameSpeed(emitters_);
     if (!BoardLinks::InitComplete()) return;
     const std::span<const Touch> touches = Input::Touches();
     if (touches.size() == 1) {

@@ -168,6 +168,8 @@ private:
     void Spend(const Ref<GearBase>& piece);
 
     Ref<GearBase> returning_;
+    /// The board's flashes, which run on battle time.
+    std::vector<Ref<ParticleEmitter>> emitters_;
 };
 
 }  // namespace tolvane

@@ -50,8 +50,9 @@ void GearRotator::rotate(float dt) {
         gearChain.clear();
         return;
     }
-    Debug::Log("have gear");
     if (lastCollidedGear != engaged) {
+        // Once an engagement, not every frame of it.
+        Debug::Log("have gear");
         ManagerAudio::PlaySound(ManagerAudio::Data().GearVaCham);
         speed = originalSpeed - kEngageSlowdown;
         managerTimer.Set("delaycollidedGear", kEngageSeconds, [this] { ContinueRotate(); });

@@ -88,7 +88,7 @@ void OptionBuffInGamePiece::Init(const StatBuffInGame* stat, bool pIsActive) {
 
 void OptionBuffInGamePiece::DelayAnim() {
     animatorSlotMachine->CrossFade("SlotMachineFake" + std::to_string(idAnim), kReelFade);
-    Log::Info("DelayAnim: {}", idAnim);
+    Log::Debug("DelayAnim: {}", idAnim);
     CallLater("DelayAnim2", delayAnim, [this] { DelayAnim2(); });
 }
 

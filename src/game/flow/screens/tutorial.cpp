@@ -56,7 +56,7 @@ void HandTut::TutClickUI(Vec3 pos) {
     myTween = Tween::Move(node(), AtDepth(node(), pos), kMoveSeconds)
                   .SetEase(Ease::OutCubic)
                   .OnComplete({this, [this] { animator->Play("loop"); }});
-    Log::Info("hand to {} {}", pos.x, pos.y);
+    Log::Debug("hand to {} {}", pos.x, pos.y);
 }
 
 void HandTut::Update() {

@@ -272,7 +272,7 @@ void UIGamePlay::ShowPopUpStat() { PushPanelToTop(popUpStatGame)->ShowInit(); }
 
 void UIGamePlay::ShowPopUpComplete(float chipEarn, bool isComplete) {
     PushPanelToTop(popUpComplete)->ShowInit(chipEarn, isComplete);
-    Log::Info("showw popupwinn");
+    Log::Debug("showw popupwinn");
 }
 
 void UIGamePlay::ShowPopUpLose() {

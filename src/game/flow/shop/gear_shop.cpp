@@ -362,7 +362,7 @@ void GearShop::ReturnHiddenItem() {
     readyToPick = true;
     PreventDrag(false);
     if (GearManager::instance) GearManager::instance->currentDragGear = nullptr;
-    Log::Info("Ready to pick again");
+    Log::Debug("Ready to pick again");
 }
 
 void GearShop::NewOffers() {

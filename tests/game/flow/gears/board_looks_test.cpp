@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "core/manager_game.h"
+#include "engine/render/world/particle_emitter.h"
 #include "engine/render/world/sprite_renderer.h"
 #include "engine/render/world/world_text.h"
 #include "game/flow/gears/board_fixture.h"
@@ -54,6 +56,22 @@ TEST_F(BoardTest, TheEngagementBubbleCountsTheContactsOfOneTurn) {
     EXPECT_TRUE(troop.speakBox->IsActive());
     Wait(0.5f);
     EXPECT_FALSE(troop.speakBox->IsActive());
+}
+
+TEST_F(BoardTest, TheMergeFlashHoldsWhileTheBattleIsPaused) {
+    Build();
+    Put(Support(), 9);
+    Offer({Support()});
+    ManagerGame::SetTimeScale(0);
+    DragSlotTo(0, KnotAt(9));
+    const ParticleEmitter& flash = *board->mergeParticle;
+    const int thrown = flash.ParticleCount();
+    ASSERT_GT(thrown, 0) << "no merge";
+    Wait(2);
+    EXPECT_EQ(flash.ParticleCount(), thrown);
+    ManagerGame::SetTimeScale(1);
+    Wait(1);
+    EXPECT_EQ(flash.ParticleCount(), 0);
 }
 
 TEST_F(BoardTest, HintDotsRunEvenlyFromStartToEnd) {
