@@ -46,6 +46,8 @@ EngineOptions CommandLine::Options() const {
     if (options.dataFolder.empty()) throw std::invalid_argument("--data is required");
     options.seed = static_cast<std::uint64_t>(Integer("--seed", 1));
     options.scene = Text("--scene").value_or("Start");
+    // The library's sample scene also answers to a short name.
+    if (options.scene == "Demo") options.scene = "ExampleScene";
     if (const auto size = Text("--size")) options.screenSize = ParseSize(*size);
     // Several folders can be given, separated by colons, to lay fixtures over the shipped assets.
     if (const auto folders = Text("--assets")) options.assetFolders = Split(*folders, ':');
