@@ -146,14 +146,17 @@ protected:
 TEST_F(WebTimeTest, TheServiceGivesTheTimeAndAFetchAskedFromTheCallbackReportsToo) {
     std::vector<DateTime> times;
     const Ref<Node> owner = Node::Create("Owner");
-    ManagerTime::GetTime({owner, [&](DateTime time) {
+    ManagerTime::GetTime({owner,
+                          [&](DateTime time) {
                               times.push_back(time);
                               ++answers;
-                              if (times.size() == 1) ManagerTime::GetTime({owner, [&](DateTime again) {
-                                                                               times.push_back(again);
-                                                                               ++answers;
-                                                                           }},
-                                                                          nullptr);
+                              if (times.size() == 1)
+                                  ManagerTime::GetTime({owner,
+                                                        [&](DateTime again) {
+                                                            times.push_back(again);
+                                                            ++answers;
+                                                        }},
+                                                       nullptr);
                           }},
                          nullptr);
     Fetch();
@@ -169,7 +172,8 @@ TEST_F(WebTimeTest, TheServiceGivesTheTimeAndAFetchAskedFromTheCallbackReportsTo
 TEST_F(WebTimeTest, AFailedFetchCallsOnlyTheFailure) {
     status = 500;
     int done = 0;
-    ManagerTime::GetTime({Owner::Process(), [&](DateTime) { ++done; }}, {Owner::Process(), [&] { ++answers; }});
+    ManagerTime::GetTime({Owner::Process(), [&](DateTime) { ++done; }},
+                         {Owner::Process(), [&] { ++answers; }});
     Fetch();
     ASSERT_EQ(answers, 1);
     EXPECT_EQ(done, 0);
