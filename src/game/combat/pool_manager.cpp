@@ -63,12 +63,14 @@ void PoolManager::SetUpInit(const Ref<Node>& poolTemplate, int amount, const Ref
     }
 }
 
-Ref<Node> PoolManager::getPollObject(const Ref<Node>& poolTemplate) {
-    if (!poolTemplate) return nullptr;
+std::size_t PoolManager::IndexOf(const Ref<Node>& poolTemplate) const {
+    if (!poolTemplate) return listPool.size();
     const auto found =
         std::ranges::find_if(listPool, [&](const auto& pool) { return pool->poolTemplate == poolTemplate; });
-    if (found == listPool.end()) return nullptr;
-    const Pell::Pool& pool = **found;
+    return static_cast<std::size_t>(found - listPool.begin());
+}
+
+Ref<Node> PoolManager::LowestHidden(const Pell::Pool& pool) {
     // The lowest copy marked hidden; every copy says when it is shown or hidden, its parent's doing included.
     for (std::size_t word = 0; word < pool.hidden.size(); ++word) {
         for (std::uint64_t bits = pool.hidden[word]; bits != 0; bits &= bits - 1) {
@@ -77,14 +79,41 @@ Ref<Node> PoolManager::getPollObject(const Ref<Node>& poolTemplate) {
             if (copy && !copy->IsActiveInScene()) return copy;
         }
     }
-    return MakeCopy(static_cast<std::size_t>(found - listPool.begin()));
+    return nullptr;
+}
+
+Ref<Node> PoolManager::FindHidden(const Ref<Node>& poolTemplate) const {
+    const std::size_t index = IndexOf(poolTemplate);
+    return index < listPool.size() ? LowestHidden(*listPool[index]) : nullptr;
+}
+
+Ref<Node> PoolManager::getPollObject(const Ref<Node>& poolTemplate) {
+    const std::size_t index = IndexOf(poolTemplate);
+    if (index >= listPool.size()) return nullptr;
+    if (Ref<Node> copy = LowestHidden(*listPool[index])) return copy;
+    return MakeCopy(index);
+}
+
+void PoolManager::Reserve(const Ref<Node>& poolTemplate, std::size_t amount) {
+    const std::size_t index = IndexOf(poolTemplate);
+    if (index >= listPool.size()) return;
+    while (listPool[index]->listPoolObject.size() < amount) MakeCopy(index);
+}
+
+Ref<Node> PoolManager::TakeCapped(const Ref<Node>& poolTemplate, std::size_t most) {
+    const std::size_t index = IndexOf(poolTemplate);
+    if (index >= listPool.size()) return nullptr;
+    Pell::Pool& pool = *listPool[index];
+    if (Ref<Node> copy = LowestHidden(pool)) return copy;
+    if (pool.listPoolObject.size() < std::max<std::size_t>(most, 1)) return MakeCopy(index);
+    const Ref<Node> copy = pool.listPoolObject[pool.nextReused++ % pool.listPoolObject.size()];
+    if (copy) copy->SetActive(false);
+    return copy;
 }
 
 std::size_t PoolManager::CountOf(const Ref<Node>& poolTemplate) const {
-    for (const auto& pool : listPool) {
-        if (pool->poolTemplate == poolTemplate) return pool->listPoolObject.size();
-    }
-    return 0;
+    const std::size_t index = IndexOf(poolTemplate);
+    return index < listPool.size() ? listPool[index]->listPoolObject.size() : 0;
 }
 
 }  // namespace cog

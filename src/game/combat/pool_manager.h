@@ -18,6 +18,8 @@ struct Pool {
     Ref<Node> parentSpawn;
     /// A bit for each copy that is hidden, so that the lowest is found without looking at every copy.
     std::vector<std::uint64_t> hidden;
+    /// The copy that a full capped pool hands out next.
+    std::size_t nextReused = 0;
 };
 
 }  // namespace Pell
@@ -30,6 +32,13 @@ public:
     void SetUpInit(const Ref<Node>& poolTemplate, int amount, const Ref<Node>& parentSpawn);
     /// The first hidden copy, or a new hidden one when all are in use; none for a template without a pool.
     Ref<Node> getPollObject(const Ref<Node>& poolTemplate);
+    /// More hidden copies, until the template's pool holds `amount`; nothing without a pool.
+    void Reserve(const Ref<Node>& poolTemplate, std::size_t amount);
+    /// The first hidden copy, or none when every copy is in use or the template has no pool.
+    Ref<Node> FindHidden(const Ref<Node>& poolTemplate) const;
+    /// As `getPollObject`, but a pool of `most` copies in use grows no further: it hands out its copies in turn,
+    /// each hidden first, so that showing it starts it afresh.
+    Ref<Node> TakeCapped(const Ref<Node>& poolTemplate, std::size_t most);
     /// The copies made so far by the template's pool; 0 without one.
     std::size_t CountOf(const Ref<Node>& poolTemplate) const;
 
@@ -45,6 +54,9 @@ private:
     /// A new hidden copy, which tells the pool whenever it is shown or hidden.
     Ref<Node> MakeCopy(std::size_t poolIndex);
     void MarkHidden(std::size_t poolIndex, std::size_t copyIndex, bool isHidden);
+    /// The template's place in `listPool`; its size when it has no pool.
+    std::size_t IndexOf(const Ref<Node>& poolTemplate) const;
+    static Ref<Node> LowestHidden(const Pell::Pool& pool);
 };
 
 }  // namespace cog

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "core/ez.h"
 #include "game/combat/arms/enemy_bullets.h"
 #include "game/combat/unit/anim_enemy.h"
@@ -80,34 +82,51 @@ void IAttack::Update() {
 Vec2 IAttack::CenterPoint() const { return Vec2((center ? *center : node()).Position()); }
 
 namespace {
-/// A listed unit with its collider's box, taken once a frame.
+/// A listed unit with its collider's box, taken once a frame, and its place in the list.
 struct Listed {
     Ref<IEnemy> unit;
     Rect box;
     Vec2 at;
+    std::size_t order = 0;
 };
 
-/// The boxes of one side's listed units for this frame, rebuilt when the frame or the list has changed.
+/// The boxes of one side's listed units for this frame, rebuilt when the frame or the list has changed, and
+/// sorted by their left edges, so that a search looks only at the boxes in reach of its circle across the lane.
 class SideBoxes {
 public:
-    const std::vector<Listed>& Of(const std::vector<Ref<IEnemy>>& list) {
-        if (frame_ == Time::Frame() && list_ == &list && entries_.size() == list.size()) return entries_;
+    const SideBoxes& Of(const std::vector<Ref<IEnemy>>& list) {
+        if (frame_ == Time::Frame() && list_ == &list && size_ == list.size()) return *this;
         frame_ = Time::Frame();
         list_ = &list;
+        size_ = list.size();
         entries_.clear();
-        for (const Ref<IEnemy>& unit : list) {
-            if (unit && unit->collider2D)
-                entries_.push_back({unit, unit->collider2D->Bounds(), Vec2(unit->node().Position())});
+        widest_ = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Ref<IEnemy>& unit = list[i];
+            if (!unit || !unit->collider2D) continue;
+            const Rect box = unit->collider2D->Bounds();
+            entries_.push_back({unit, box, Vec2(unit->node().Position()), i});
+            widest_ = std::max(widest_, box.max.x - box.min.x);
         }
-        // A unit without a collider is never found; the count still tells a changed list.
-        while (entries_.size() < list.size()) entries_.push_back({nullptr, {}, {}});
-        return entries_;
+        std::ranges::sort(entries_, {}, [](const Listed& entry) { return entry.box.min.x; });
+        return *this;
+    }
+
+    /// The entries whose boxes may reach across x from `left` to `right`.
+    std::span<const Listed> Across(float left, float right) const {
+        const auto byLeft = [](const Listed& entry) { return entry.box.min.x; };
+        const auto first = std::ranges::lower_bound(entries_, left - widest_, {}, byLeft);
+        const auto last = std::ranges::upper_bound(first, entries_.end(), right, {}, byLeft);
+        return {first, last};
     }
 
 private:
     std::int64_t frame_ = -1;
     const std::vector<Ref<IEnemy>>* list_ = nullptr;
+    /// The list's length when taken: a unit without a collider is never found, but still tells a changed list.
+    std::size_t size_ = 0;
     std::vector<Listed> entries_;
+    float widest_ = 0;
 };
 
 SideBoxes allyBoxes, enemyBoxes;
@@ -119,26 +138,27 @@ bool Touches(const Rect& box, Vec2 center, float radius) {
 }
 }  // namespace
 
-// The other side's listed units stand in for a shape query of the lane: the same hits, found among a few
-// hundred boxes taken once a frame, without sorting the answers or asking each collider what it belongs to.
-// Without a registry the shape query serves.
+// The other side's listed units stand in for a shape query of the lane: the same hits, found among the boxes
+// in reach, taken once a frame, without asking each collider what it belongs to. `visit` is told each unit's
+// place in its list, which settles ties as the list's order would. Without a registry the shape query serves.
 template <class Visit>
 void IAttack::ForEachFoe(Vec2 center, float radius, Visit visit) {
     const int side = ienemy->faction;
     if (EnemyManager::ins) {
         const bool huntsEnemies = side == Faction::kAlly;
         const auto& list = huntsEnemies ? EnemyManager::ins->listEnemy : EnemyManager::ins->listAlly;
-        for (const Listed& entry : (huntsEnemies ? enemyBoxes : allyBoxes).Of(list)) {
+        const SideBoxes& boxes = (huntsEnemies ? enemyBoxes : allyBoxes).Of(list);
+        for (const Listed& entry : boxes.Across(center.x - radius, center.x + radius)) {
             IEnemy* unit = entry.unit.Get();
             if (!unit || unit->faction == side || !Touches(entry.box, center, radius)) continue;
-            if (unit->collider2D->IsActiveAndEnabled()) visit(*unit, entry.at);
+            if (unit->collider2D->IsActiveAndEnabled()) visit(*unit, entry.at, entry.order);
         }
         return;
     }
     Physics::OverlapCircle(center, radius, hits_, layers_);
-    for (Collider* hit : hits_) {
-        auto* unit = dynamic_cast<IEnemy*>(hit->user.Get());
-        if (unit && unit->faction != side) visit(*unit, Vec2(unit->node().Position()));
+    for (std::size_t i = 0; i < hits_.size(); ++i) {
+        auto* unit = dynamic_cast<IEnemy*>(hits_[i]->user.Get());
+        if (unit && unit->faction != side) visit(*unit, Vec2(unit->node().Position()), i);
     }
 }
 
@@ -146,12 +166,15 @@ Ref<IEnemy> IAttack::FindNearestEnemy() {
     const Vec2 from = CenterPoint();
     IEnemy* best = nullptr;
     float nearest = 0;
-    ForEachFoe(Vec2(node().Position()) + kSearchAbove, detectionRange, [&](IEnemy& unit, Vec2 at) {
-        const float distance = Distance(at, from);
-        if (best && distance >= nearest) return;
-        best = &unit;
-        nearest = distance;
-    });
+    std::size_t bestOrder = 0;
+    ForEachFoe(Vec2(node().Position()) + kSearchAbove, detectionRange,
+               [&](IEnemy& unit, Vec2 at, std::size_t order) {
+                   const float distance = Distance(at, from);
+                   if (best && (distance > nearest || (distance == nearest && order > bestOrder))) return;
+                   best = &unit;
+                   nearest = distance;
+                   bestOrder = order;
+               });
     _enemyCanAttack = best;
     return _enemyCanAttack;
 }
@@ -159,16 +182,24 @@ Ref<IEnemy> IAttack::FindNearestEnemy() {
 bool IAttack::HasNearEnemy() const { return _enemyCanAttack && !_enemyCanAttack->isDie; }
 
 std::vector<Ref<IEnemy>> IAttack::FoesAround(float radius, std::size_t most) {
-    std::vector<std::pair<float, Ref<IEnemy>>> found;
+    struct Found {
+        float distance;
+        std::size_t order;
+        IEnemy* unit;
+    };
+    std::vector<Found> found;
     const Vec2 me = Vec2(node().Position());
-    ForEachFoe(CenterPoint(), radius, [&](IEnemy& unit, Vec2 at) {
-        if (!unit.isDie) found.emplace_back(Distance(at, me), &unit);
+    ForEachFoe(CenterPoint(), radius, [&](IEnemy& unit, Vec2 at, std::size_t order) {
+        if (!unit.isDie) found.push_back({Distance(at, me), order, &unit});
     });
-    std::ranges::stable_sort(found, {}, &std::pair<float, Ref<IEnemy>>::first);
+    std::ranges::sort(found, [](const Found& a, const Found& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+    });
     std::vector<Ref<IEnemy>> foes;
-    for (auto& [distance, unit] : found) {
+    foes.reserve(std::min(most, found.size()));
+    for (const Found& foe : found) {
         if (foes.size() >= most) break;
-        foes.push_back(unit);
+        foes.emplace_back(foe.unit);
     }
     return foes;
 }

@@ -9,6 +9,11 @@ namespace cog::Varn {
 
 COG_COMPONENT(Pool);
 
+namespace {
+constexpr std::size_t kBusyNumbers = 64;
+constexpr std::size_t kBusySparks = 16;
+}  // namespace
+
 void Pool::Describe(Fields& fields) {
     fields("listEnemy", listEnemy)("listAlly", listAlly)("listBullet", listBullet)(
         "listBulletEnemy", listBulletEnemy)("listGearSpawnItemTemplate", listGearSpawnItemTemplate);
@@ -55,6 +60,9 @@ void Pool::Init() {
     for (const Ref<Node>& what : {spawnVfxEnemy, spawnVfxAlly}) warm(what, 1, spawnVfx);
     warm(fakeTarget, 1, &node());
     for (const Ref<Node>& what : {vfxBoom, vfxGearFly}) warm(what, 1, spawnVfx);
+    // What a busy wave shows most at once, made now rather than in the middle of the fight.
+    Reserve(txtDamage, kBusyNumbers);
+    Reserve(vfxHit, kBusySparks);
 }
 
 Ref<Node> Pool::FromList(const std::vector<Ref<Node>>& list, int index, std::string_view what) {

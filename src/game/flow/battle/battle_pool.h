@@ -11,6 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     static inline Ref<Pool> ins;
+    static constexpr std::size_t kMostNumbersShown = 128;
 
     /// Warms every pool for a battle.
     void Init();
@@ -42,9 +43,11 @@ public:
     Ref<Node> GetVfxStun() { return getPollObject(stunVfxTemplate); }
     Ref<Node> GetVfxThunder() { return getPollObject(thunderVfxTemplate); }
     Ref<Node> GetVfxLighting() { return getPollObject(lighitngVfxTemplate); }
-    Ref<Node> GetTxtDamage() { return getPollObject(txtDamage); }
-    Ref<Node> GetTxtDamageCrit() { return getPollObject(txtDamageCrit); }
-    Ref<Node> GetTxtHealth() { return getPollObject(txtHealth); }
+    /// Floating numbers: at most `kMostNumbersShown` of each kind are up at once; past that, a new one takes
+    /// the place of an old one, since a crowd's numbers would only pile up unread and slow the fight.
+    Ref<Node> GetTxtDamage() { return TakeCapped(txtDamage, kMostNumbersShown); }
+    Ref<Node> GetTxtDamageCrit() { return TakeCapped(txtDamageCrit, kMostNumbersShown); }
+    Ref<Node> GetTxtHealth() { return TakeCapped(txtHealth, kMostNumbersShown); }
     Ref<Node> GetIconSkill() { return getPollObject(iconSkillTemplate); }
 
     std::vector<Ref<Node>> listEnemy, listAlly, listBullet, listBulletEnemy, listGearSpawnItemTemplate;

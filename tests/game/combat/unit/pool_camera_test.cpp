@@ -57,6 +57,29 @@ TEST_F(PoolTest, AnswersNoneForATemplateWithoutAPoolAndUsesOnlyTheFirstPoolOfOne
     EXPECT_FALSE(pool->listPool[1]->listPoolObject[0]->IsActive());
 }
 
+TEST_F(PoolTest, ACappedPoolStopsGrowingAndHandsOutItsShownCopiesInTurnHiddenFirst) {
+    pool->SetUpInit(shot, 1, parent);
+    pool->Reserve(shot, 3);
+    pool->Reserve(shot, 2);
+    ASSERT_EQ(pool->CountOf(shot), 3u) << "topped up, never cut";
+    std::vector<Ref<Node>> shown;
+    for (int i = 0; i < 3; ++i) {
+        shown.push_back(pool->TakeCapped(shot, 3));
+        shown.back()->SetActive(true);
+    }
+    EXPECT_FALSE(pool->FindHidden(shot));
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Node> again = pool->TakeCapped(shot, 3);
+        EXPECT_EQ(again, shown[static_cast<std::size_t>(i % 3)]) << i;
+        EXPECT_FALSE(again->IsActive()) << "hidden, so that showing it starts it afresh";
+        again->SetActive(true);
+    }
+    EXPECT_EQ(pool->CountOf(shot), 3u);
+    shown[1]->SetActive(false);
+    EXPECT_EQ(pool->TakeCapped(shot, 3), shown[1]) << "a hidden copy still comes first";
+    EXPECT_FALSE(pool->TakeCapped(Find("Other"), 3));
+}
+
 TEST(CameraResizerTest, KeepsTheDesignWidthOnNarrowScreens) {
     struct Case {
         float width, height, size;

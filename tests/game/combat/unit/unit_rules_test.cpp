@@ -153,5 +153,34 @@ TEST_F(UnitRulesTest, AnEnemyHitsHarderWithItsLevelAndSofterUnderTheDebuff) {
     EXPECT_FLOAT_EQ(enemy->attack->GetFireRate(), row.fire_rate);
 }
 
+TEST_F(UnitRulesTest, AUnitTargetsTheNearestFoeWhoseBoxItsCircleTouchesAndTheEarlierListedOfTwoAsNear) {
+    const Ref<IEnemy> ally = Spawn(Faction::kAlly, 1);
+    const std::vector<Ref<IEnemy>> foes{Spawn(Faction::kEnemy, 1), Spawn(Faction::kEnemy, 1)};
+    Wait(kArmed);
+    // Everyone stands still and holds their blows, so that nobody moves between the placing and the look.
+    for (const Ref<IEnemy>& unit : {ally, foes[0], foes[1]}) {
+        unit->attack->SetEnabled(false);
+        unit->move->ChangeSpeedMove(0);
+    }
+    struct Case {
+        float first, second;
+        int found;
+        const char* why;
+    };
+    for (const Case c : {Case{1.25f, 1.4f, 0, "reached by its box, its feet out of range"},
+                         {1.4f, -1.25f, 1, "reached by its box behind, the later listed"},
+                         {0.9f, -0.9f, 0, "as near, and listed first"},
+                         {-0.9f, 0.9f, 0, "as near, and listed first, on the other side"},
+                         {0.9f, 0.6f, 1, "nearer"},
+                         {-4, 6, -1, "nobody in reach"}}) {
+        Place(*ally, {0, 4.3f});
+        Place(*foes[0], {c.first, 4.3f});
+        Place(*foes[1], {c.second, 4.3f});
+        Wait(0.02f);
+        const Ref<IEnemy> expected = c.found < 0 ? nullptr : foes[static_cast<std::size_t>(c.found)];
+        EXPECT_EQ(ally->attack->FindNearestEnemy(), expected) << c.why;
+    }
+}
+
 }  // namespace
 }  // namespace cog
