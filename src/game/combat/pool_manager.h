@@ -36,8 +36,8 @@ public:
     void Reserve(const Ref<Node>& poolTemplate, std::size_t amount);
     /// The first hidden copy, or none when every copy is in use or the template has no pool.
     Ref<Node> FindHidden(const Ref<Node>& poolTemplate) const;
-    /// As `getPollObject`, but a pool of `most` copies in use grows no further: it hands out its copies in turn,
-    /// each hidden first, so that showing it starts it afresh.
+    /// As `getPollObject`, but a pool of `most` copies in use grows no further: it hands out its copies in
+    /// turn, each hidden first, so that showing it starts it afresh.
     Ref<Node> TakeCapped(const Ref<Node>& poolTemplate, std::size_t most);
     /// The copies made so far by the template's pool; 0 without one.
     std::size_t CountOf(const Ref<Node>& poolTemplate) const;

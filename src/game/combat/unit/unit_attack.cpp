@@ -91,7 +91,8 @@ struct Listed {
 };
 
 /// The boxes of one side's listed units for this frame, rebuilt when the frame or the list has changed, and
-/// sorted by their left edges, so that a search looks only at the boxes in reach of its circle across the lane.
+/// sorted by their left edges, so that a search looks only at the boxes in reach of its circle across the
+/// lane.
 class SideBoxes {
 public:
     const SideBoxes& Of(const std::vector<Ref<IEnemy>>& list) {
@@ -123,7 +124,8 @@ public:
 private:
     std::int64_t frame_ = -1;
     const std::vector<Ref<IEnemy>>* list_ = nullptr;
-    /// The list's length when taken: a unit without a collider is never found, but still tells a changed list.
+    /// The list's length when taken: a unit without a collider is never found, but still tells a changed
+    /// list.
     std::size_t size_ = 0;
     std::vector<Listed> entries_;
     float widest_ = 0;
