@@ -3,7 +3,9 @@
 #include "core/ez.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/combat/arms/player.h"
 #include "game/flow/battle/shake_camera.h"
+#include "game/flow/player_manager.h"
 
 namespace cog {
 
@@ -51,8 +53,8 @@ void CameraController::ZoomOut() {
 }
 
 void CameraController::Init() {
-    player = nullptr;
-    OffSet = 0;
+    player = PlayerManager::player ? &PlayerManager::player->node() : nullptr;
+    OffSet = player && HasCamera() ? camera->node().Position().x - Shaking().x - player->Position().x : 0;
 }
 
 Vec3 CameraController::Shaking() const { return shakeCamera ? shakeCamera->Offset() : Vec3(0); }
@@ -81,7 +83,8 @@ void CameraController::LateUpdate() {
     if (isFollowPlayer && player) {
         Node& view = camera->node();
         const Vec3 at = view.Position();
-        view.SetPosition(Vec3(Lerp(at.x, player->Position().x + OffSet, smoothSpeed), at.y, at.z));
+        const float toward = player->Position().x + OffSet;
+        view.SetPosition(Vec3(Lerp(at.x, toward, std::clamp(smoothSpeed, 0.f, 1.f)), at.y, at.z));
     }
 }
 

@@ -218,6 +218,8 @@ void Player::MoveInit() {
                          Idle();
                          if (UIGamePlay::ins && UIGamePlay::ins->btnTapToStart)
                              UIGamePlay::ins->btnTapToStart->SetActive(true);
+                         // The camera keeps the distance it has from the hero now through the fence walks.
+                         if (CameraController::ins) CameraController::ins->Init();
                      }});
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "arms_fixture.h"
+#include "engine/render/camera.h"
 #include "engine/render/puppet.h"
+#include "engine/tween/tween.h"
 #include "game/combat/arms/line_hint_merge.h"
 #include "game/combat/arms/target_finding.h"
+#include "game/combat/battle_camera.h"
 #include "game/data/battle_stats.h"
+#include "game/flow/battle/environment_manager.h"
 
 namespace cog {
 namespace {
@@ -117,6 +121,38 @@ TEST_F(HeroTest, TheHintLineLaysWholeDashesFromItsEndBackToItsStart) {
     b->SetPosition(Vec2{0, 3});
     Step();
     EXPECT_EQ(line->Points().size(), 20u) << "it follows its ends";
+}
+
+TEST_F(HeroTest, InTheBagModeTheCameraKeepsItsDistanceFromTheHeroOnlyDuringAFenceWalk) {
+    // The walks run on the battle's own tweens, which the start object advances in a real battle.
+    const auto play = [this](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            Tween::UpdateManual(1.f / 60);
+            Step();
+        }
+    };
+    const Ref<Varn::Player> hero = Hero();
+    Node::Create("Rig")->AddComponent<CameraController>();
+    Node& view = Camera::Main()->node();
+    view.SetPosition({-1, 0, -10});
+    hero->node().SetPosition({-3, kLaneY, 0});
+    hero->MoveInit();
+    play(3.2f);
+    const Ref<Node> fence = Node::Create("Fence");
+    Node::Create("Stop", fence.Get())->SetPosition({4, kLaneY, 0});
+    EnvironmentManager::fenceCurent = fence;
+    hero->MoveToFirstFence();
+    play(1);
+    EXPECT_GT(view.Position().x, 0.5f) << "under way";
+    play(1.2f);
+    EXPECT_NEAR(hero->node().Position().x, 4, 1e-3f);
+    EXPECT_NEAR(view.Position().x, 6, 0.8f)
+        << "two to the right of the hero, as when the walk began, and trailing";
+    EXPECT_FLOAT_EQ(view.Position().y, 0);
+    const float rest = view.Position().x;
+    hero->node().SetPosition({-3, kLaneY, 0});
+    play(0.5f);
+    EXPECT_FLOAT_EQ(view.Position().x, rest) << "the follow ends with the walk";
 }
 
 }  // namespace
