@@ -78,34 +78,71 @@ AutoplayEnd Autoplayer::Run() {
     errorsBefore_ = Log::ErrorCount();
     Progress();
     while (true) {
-        if (Log::ErrorCount() > errorsBefore_) {
-            reason_ = "an error was logged";
-            return AutoplayEnd::ErrorLogged;
-        }
-        if (targetWon_) {
-            reason_ = fmt::format("chapter {} won after {} battles", options_.chapters, battles_.size());
-            return AutoplayEnd::Won;
-        }
-        if (!battles_.empty() && !battles_.back().won) {
-            const int chapter = battles_.back().chapter;
-            const auto losses = std::ranges::count_if(battles_, [chapter](const BattleRecord& battle) {
-                return battle.chapter == chapter && !battle.won;
-            });
-            if (losses >= options_.lossesAllowed) {
-                reason_ = fmt::format("chapter {} lost {} times", chapter, losses);
-                return AutoplayEnd::TooManyLosses;
-            }
-        }
-        if (Now() - lastProgress_ > options_.stuckAfter) {
-            std::string controls;
-            for (const ScreenItem& control : Driver::Controls()) controls += " " + control.path;
-            reason_ = fmt::format("stuck in {} for {:.0f} s; the controls were:{}", scene_,
-                                  options_.stuckAfter, controls.empty() ? " none" : controls);
-            if (scene_ == kBattleScene) reason_ += "; the battle: " + JsonText(playtest_.Run("battle"));
-            return AutoplayEnd::Stuck;
-        }
+        if (const std::optional<AutoplayEnd> end = Verdict()) return *end;
         Look();
     }
+}
+
+std::optional<AutoplayEnd> Autoplayer::Verdict() {
+    if (Log::ErrorCount() > errorsBefore_) {
+        reason_ = "an error was logged; the log says which";
+        return AutoplayEnd::ErrorLogged;
+    }
+    if (targetWon_) {
+        reason_ = fmt::format("chapter {} won after {} battles", options_.chapters, battles_.size());
+        return AutoplayEnd::Won;
+    }
+    if (!battles_.empty() && !battles_.back().won) {
+        const int chapter = battles_.back().chapter;
+        const auto losses = std::ranges::count_if(battles_, [chapter](const BattleRecord& battle) {
+            return battle.chapter == chapter && !battle.won;
+        });
+        if (losses >= options_.lossesAllowed) {
+            reason_ = fmt::format("chapter {} lost {} times", chapter, losses);
+            return AutoplayEnd::TooManyLosses;
+        }
+    }
+    if (Now() - lastProgress_ > options_.stuckAfter) {
+        reason_ = DescribeStuck();
+        return AutoplayEnd::Stuck;
+    }
+    return std::nullopt;
+}
+
+std::string Autoplayer::DescribeStuck() {
+    std::string controls;
+    for (const ScreenItem& control : Driver::Controls()) controls += " " + control.path;
+    std::string text = fmt::format("stuck in {} for {:.0f} s; the controls were:{}", scene_,
+                                   options_.stuckAfter, controls.empty() ? " none" : controls);
+    if (scene_ == kBattleScene) text += "; the battle: " + JsonText(playtest_.Run("battle")) + RaidersLeft();
+    if (!options_.stuckShot.empty()) {
+        playtest_.driver.Shot(options_.stuckShot);
+        text += "; the screen is in " + options_.stuckShot;
+    }
+    return text;
+}
+
+/// What holds up a wave: the raiders on the field, and how many the wave still counts on.
+std::string Autoplayer::RaidersLeft() {
+    constexpr int kRaiders = 1;
+    std::string list;
+    for (const std::string_view kind : {"EnemyNormal", "BossWolf"}) {
+        const Json units = playtest_.Run("find " + std::string(kind));
+        for (const Json& unit : units.value("objects", Json::array())) {
+            const Json& fields = unit["fields"];
+            if (fields["faction"] != kRaiders || !unit["active"].get<bool>()) continue;
+            list += fmt::format("; {} at {} with {}/{} hit points{}", unit["path"].get<std::string>(),
+                                JsonText(unit["at"]), JsonText(fields["hp"]), JsonText(fields["hpMax"]),
+                                fields["isDie"].get<bool>() ? ", dead" : "");
+        }
+    }
+    if (list.empty()) list = "; no raider is on the field";
+    const Json managers = playtest_.Run("find EnemyManager");
+    for (const Json& manager : managers.value("objects", Json::array())) {
+        list +=
+            fmt::format("; the wave still counts on {} raiders", JsonText(manager["fields"]["numberEnemy"]));
+    }
+    return list;
 }
 
 void Autoplayer::Look() {
@@ -119,6 +156,7 @@ void Autoplayer::Look() {
         errandsDone_ = 0;
         gearCellsTried_ = 0;
         errandsFinished_.clear();
+        heroLevelUpWanted_ = false;
     }
     const std::vector<ScreenItem> controls = Driver::Controls();
     if (AnswerOutsideServices(controls)) return;

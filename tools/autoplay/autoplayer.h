@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct AutoplayOptions {
     float stuckAfter = 600;
     /// Losses in one chapter before the player gives up.
     int lossesAllowed = 10;
+    /// A picture of the screen goes into this file when the player is stuck, unless it is empty.
+    std::string stuckShot;
     /// Every touch goes to the log stream as well.
     bool trace = false;
 };
@@ -65,7 +68,10 @@ private:
     void Drag(Vec2 from, Vec2 to);
     bool Press(const std::vector<ScreenItem>& controls, std::string_view pathEnd);
 
+    std::optional<AutoplayEnd> Verdict();
+    std::string DescribeStuck();
     void Look();
+    std::string RaidersLeft();
     bool AnswerOutsideServices(const std::vector<ScreenItem>& controls);
 
     void LookAtBattle(const std::vector<ScreenItem>& controls);
@@ -82,6 +88,9 @@ private:
     bool EquipGear(const std::vector<ScreenItem>& controls);
     bool UpgradeUnit(const std::vector<ScreenItem>& controls);
     bool UpgradeTalent(const std::vector<ScreenItem>& controls);
+    bool UpgradeHero(const std::vector<ScreenItem>& controls);
+    bool AnswerHeroLevelUp(const std::vector<ScreenItem>& controls);
+    bool IsFinished(std::string_view errand) const;
     bool GoToTab(const std::vector<ScreenItem>& controls, std::string_view tab);
 
     Playtest& playtest_;
@@ -104,6 +113,9 @@ private:
     int errandsDone_ = 0;
     int gearCellsTried_ = 0;
     std::vector<std::string> errandsFinished_;
+    int upgradeTurn_ = 0;
+    int purchases_ = 0;
+    bool heroLevelUpWanted_ = false;
 };
 
 }  // namespace cog

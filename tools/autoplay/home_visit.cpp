@@ -11,7 +11,10 @@ constexpr float kAfterPress = 0.6f;
 /// A talent roll spins before it settles.
 constexpr float kAfterRoll = 2.5f;
 /// Presses of one visit home before the player goes to battle whatever is left to do.
-constexpr int kErrandsPerVisit = 60;
+constexpr int kErrandsPerVisit = 80;
+constexpr std::string_view kUpgradeSuffix = "/Upgrade";
+/// Soldiers, talents and the hero.
+constexpr int kUpgradeKinds = 3;
 
 /// Answers to the home popups, most wanted first; a close button comes after them all.
 constexpr std::string_view kHomeAnswers[] = {"Open", "EQUIP", "Claim", "Later", "OK", "Continue"};
@@ -58,6 +61,7 @@ float Coins() {
 void Autoplayer::LookAtHome(const std::vector<ScreenItem>& controls) {
     // The tab bar is out of reach while a popup or a lesson holds the screen.
     if (!Ending(controls, "TabBar/Row/Battle")) {
+        if (options_.policy == Policy::Thoughtful && AnswerHeroLevelUp(controls)) return;
         if (!AnswerHomePopup(controls)) Wait(kAfterPress);
         return;
     }
@@ -98,18 +102,32 @@ bool Autoplayer::AnswerHomePopup(const std::vector<ScreenItem>& controls) {
     return false;
 }
 
-/// One press towards spending the winnings; false when there is nothing left worth doing.
+/// One press towards spending the winnings; false when there is nothing left worth doing. The chests and
+/// the gear come first, as they cost no coins; the upgrades then take turns, one purchase each, so that the
+/// coins are shared out among them.
 bool Autoplayer::RunErrand(const std::vector<ScreenItem>& controls) {
     using Errand = bool (Autoplayer::*)(const std::vector<ScreenItem>&);
-    constexpr std::pair<std::string_view, Errand> kErrands[] = {{"chest", &Autoplayer::OpenChest},
-                                                                {"gear", &Autoplayer::EquipGear},
-                                                                {"unit", &Autoplayer::UpgradeUnit},
-                                                                {"talent", &Autoplayer::UpgradeTalent}};
-    for (const auto& [name, errand] : kErrands) {
-        if (std::ranges::count(errandsFinished_, name)) continue;
-        if ((this->*errand)(controls)) return true;
+    constexpr std::pair<std::string_view, Errand> kFree[] = {{"chest", &Autoplayer::OpenChest},
+                                                             {"gear", &Autoplayer::EquipGear}};
+    constexpr std::pair<std::string_view, Errand> kUpgrades[] = {{"unit", &Autoplayer::UpgradeUnit},
+                                                                 {"talent", &Autoplayer::UpgradeTalent},
+                                                                 {"hero", &Autoplayer::UpgradeHero}};
+    for (const auto& [name, errand] : kFree) {
+        if (!IsFinished(name) && (this->*errand)(controls)) return true;
+    }
+    for (int i = 0; i < kUpgradeKinds; ++i) {
+        const auto& [name, errand] = kUpgrades[(upgradeTurn_ + i) % kUpgradeKinds];
+        if (IsFinished(name)) continue;
+        const int purchases = purchases_;
+        const bool acted = (this->*errand)(controls);
+        if (purchases_ > purchases) upgradeTurn_ = (upgradeTurn_ + i + 1) % kUpgradeKinds;
+        if (acted) return true;
     }
     return false;
+}
+
+bool Autoplayer::IsFinished(std::string_view errand) const {
+    return std::ranges::count(errandsFinished_, errand) > 0;
 }
 
 bool Autoplayer::GoToTab(const std::vector<ScreenItem>& controls, std::string_view tab) {
@@ -160,7 +178,7 @@ bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
         }
         return true;
     }
-    if (!Ending(controls, "Soldiers/Unit0/Upgrade")) {
+    if (!Ending(controls, "Soldiers/Unit0")) {
         Tap(*soldiers);
         return true;
     }
@@ -168,8 +186,15 @@ bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
     const ScreenItem* cheapest = nullptr;
     float lowest = coins + 1;
     for (const ScreenItem& control : controls) {
-        if (control.path.find("Soldiers/Unit") == std::string::npos || !control.path.ends_with("/Upgrade"))
+        if (control.path.find("Soldiers/Unit") == std::string::npos || !control.path.ends_with("/Upgrade")) {
             continue;
+        }
+        // A soldier's cell shows its level; one at 0 is not owned yet. New soldiers join the offers in battle
+        // and thin out the ones that were levelled, and trials showed that buying them loses more chapters
+        // than levelling the tin soldier.
+        const ScreenItem* cell =
+            Ending(controls, control.path.substr(0, control.path.size() - kUpgradeSuffix.size()));
+        if (cell && cell->text == "0") continue;
         const float price = Amount(control.text).value_or(coins + 1);
         if (price > coins || price >= lowest) continue;
         lowest = price;
@@ -180,6 +205,7 @@ bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
         return false;
     }
     Tap(*cheapest);
+    ++purchases_;
     return true;
 }
 
@@ -196,7 +222,45 @@ bool Autoplayer::UpgradeTalent(const std::vector<ScreenItem>& controls) {
         return false;
     }
     Tap(*upgrade);
+    ++purchases_;
     Wait(kAfterRoll);
+    return true;
+}
+
+/// Opens the hero's level-up; `AnswerHeroLevelUp` pays in it.
+bool Autoplayer::UpgradeHero(const std::vector<ScreenItem>& controls) {
+    const ScreenItem* heroes = Ending(controls, "Heroes/Content/Views/Heroes");
+    if (!heroes) {
+        if (!GoToTab(controls, "Heroes") || !Ending(Driver::Controls(), "Heroes/Content/Views/Heroes")) {
+            errandsFinished_.emplace_back("hero");
+        }
+        return true;
+    }
+    const ScreenItem* levelUp = Ending(controls, "Heroes/Content/Actions/Upgrade");
+    if (!levelUp) {
+        Tap(*heroes);
+        return true;
+    }
+    Tap(*levelUp);
+    heroLevelUpWanted_ = true;
+    return true;
+}
+
+bool Autoplayer::AnswerHeroLevelUp(const std::vector<ScreenItem>& controls) {
+    const ScreenItem* one = Ending(controls, "UpgradeHero/Frame/Content/Buttons/One");
+    const ScreenItem* close = Ending(controls, "UpgradeHero/Frame/Close");
+    if (!one || !close) return false;
+    // The popup stays open after a purchase, and is closed at the next look.
+    const bool wanted = std::exchange(heroLevelUpWanted_, false);
+    if (wanted && Amount(one->text).value_or(Coins() + 1) <= Coins()) {
+        Tap(*one);
+        ++purchases_;
+        upgradeTurn_ = (upgradeTurn_ + 1) % kUpgradeKinds;
+    } else {
+        if (wanted) errandsFinished_.emplace_back("hero");
+        Tap(*close);
+    }
+    Wait(kAfterPress);
     return true;
 }
 

@@ -30,7 +30,9 @@ int Play(const cog::CommandLine& commandLine) {
     options.seed = static_cast<std::uint64_t>(commandLine.Integer("--seed", 1));
     options.trace = commandLine.Integer("--trace", 0) != 0;
     if (options.chapters < 1) throw std::invalid_argument("--chapters takes a chapter from 1");
-    cog::Driver driver(commandLine.Options(), commandLine.Now());
+    const cog::EngineOptions engineOptions = commandLine.Options();
+    options.stuckShot = engineOptions.dataFolder + "/stuck.png";
+    cog::Driver driver(engineOptions, commandLine.Now());
     cog::Playtest playtest(driver);
     cog::Autoplayer player(playtest, options, std::cout);
     const cog::AutoplayEnd end = player.Run();

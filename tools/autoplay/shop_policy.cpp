@@ -104,18 +104,19 @@ int BestKnot(const BoardView& view, const std::vector<int>& frontier) {
     return *std::ranges::min_element(frontier, {}, score);
 }
 
-/// The cheapest affordable offer of the kinds asked for, on the chain's best free knot.
+/// The dearest affordable offer of the kinds asked for, on the chain's best free knot: an offer's price
+/// grows with its strength, and a knot taken by a weak piece is lost to a strong one.
 std::optional<BoardMove> ChainPlacement(const BoardView& view, float coins, bool troops) {
     const std::vector<int> frontier = ChainFrontier(view);
     if (frontier.empty()) return std::nullopt;
-    const Offer* cheapest = nullptr;
+    const Offer* dearest = nullptr;
     for (const Offer& offer : view.offers) {
         const bool isTroop = offer.kind != PieceKind::Support;
         if (isTroop != troops || !Affordable(offer, coins)) continue;
-        if (!cheapest || offer.price < cheapest->price) cheapest = &offer;
+        if (!dearest || offer.price > dearest->price) dearest = &offer;
     }
-    if (!cheapest) return std::nullopt;
-    return DropOn(view, cheapest->at, BestKnot(view, frontier));
+    if (!dearest) return std::nullopt;
+    return DropOn(view, dearest->at, BestKnot(view, frontier));
 }
 
 /// Fighters come first: a stronger item gear, then a new fighter. Supports, which only speed the fighters
