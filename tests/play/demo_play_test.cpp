@@ -1,5 +1,10 @@
+#include <fmt/core.h>
+
+#include "core/extras/manager_popup.h"
 #include "demo/example/demo_data_panel.h"
+#include "demo/example/example_game_data.h"
 #include "demo/example/sample_panels.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "support/engine_test.h"
 #include "utilities/data/data_saver.h"
@@ -100,6 +105,46 @@ TEST_F(DemoPlay, TheDataPanelsValuesSurviveARestart) {
     Press("Tab 1");
     Press("Load");
     EXPECT_TRUE(panel->mTab3->IsOn() && !panel->mTab1->IsOn());
+}
+
+TEST_F(DemoPlay, ReopeningTheSceneWritesTheValuesAndShowsThemAgain) {
+    Press("Data");
+    Press("Switch");
+    Press("Tab 2");
+    Press("Save");
+    EXPECT_TRUE(Driver::Shows("Set: written when the app pauses or quits"));
+    Press("Reopen");
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::IsLoaded("SceneLoadScene"); }, 3));
+    ASSERT_TRUE(driver->WaitUntil([] { return Scenes::CurrentName() == "ExampleScene"; }, 3));
+    Wait(1);
+    EXPECT_NE(Storage::Prefs().Get<std::string>("example", "").find(R"({"k":"1.4","v":"2"})"),
+              std::string::npos);
+
+    Press("Data");
+    const Ref<DemoDataPanel> panel = MainPanel::instance()->mDemoDataPanel;
+    EXPECT_TRUE(panel->mTogSlider->IsOn());
+    EXPECT_TRUE(panel->mTab2->IsOn());
+}
+
+TEST_F(DemoPlay, ThePopupOfEveryValueDrawsNewOnesAndWritesThemToTheLog) {
+    Press("Data");
+    Press("Values");
+    EXPECT_TRUE(Shows("Every kind of value"));
+    EXPECT_TRUE(Driver::Shows("Date: (none)"));
+    Press("Randomize");
+    const BasicValues& values = ExampleGameData::Instance()->exampleGroup->values;
+    EXPECT_TRUE(Driver::Shows(fmt::format("Whole number: {}\n", values.intergerdata->Value())));
+    EXPECT_FALSE(Driver::Shows("Date: (none)"));
+    Press("Log");
+    EXPECT_EQ(LogCount(fmt::format("intergerdata: {}", values.intergerdata->Value())), 1);
+    EXPECT_EQ(LogCount("Running Data: "), 1);
+    EXPECT_TRUE(Driver::Shows("Written to the log"));
+
+    Press("SampleValuesPopup/Close");
+    EXPECT_FALSE(Shows("Every kind of value"));
+    EXPECT_FALSE(ManagerPopup::IsShowing());
+    Press("Values");
+    EXPECT_EQ(ManagerPopup::Instance->listPopup.size(), 1u);
 }
 
 }  // namespace
