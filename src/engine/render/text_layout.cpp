@@ -83,7 +83,7 @@ TextLayout::Line TextLayout::TakeLine(std::size_t begin, float widthLimit) const
     std::optional<Line> upToLastBlank;
     for (; line.end < glyphs_.size() && glyphs_[line.end].character != '\n'; ++line.end) {
         const TextGlyph& glyph = glyphs_[line.end];
-        if (glyph.IsBlank() && line.end > begin) upToLastBlank = line;
+        if (glyph.IsBlank() && line.end > begin && MayBreakAt(line.end)) upToLastBlank = line;
         const float width = line.width + glyph.kerning + glyph.advance;
         if (width > widthLimit && line.end > begin) {
             if (upToLastBlank) return *upToLastBlank;
@@ -93,6 +93,15 @@ TextLayout::Line TextLayout::TakeLine(std::size_t begin, float widthLimit) const
         line.width = width;
     }
     return line;
+}
+
+bool TextLayout::MayBreakAt(std::size_t blank) const {
+    constexpr std::u32string_view kClosing = U"%!?:;,.)]}";
+    std::size_t next = blank + 1;
+    for (; next < glyphs_.size() && !glyphs_[next].IsBlank(); ++next) {
+        if (kClosing.find(glyphs_[next].character) == std::u32string_view::npos) return true;
+    }
+    return next == blank + 1;
 }
 
 float TextLayout::Width() const {

@@ -88,6 +88,9 @@ private:
     void ReadGlyphs();
     void BreakLines();
     Line TakeLine(std::size_t begin, float widthLimit) const;
+    /// Whether a line may break at the blank glyph `blank`: not when the word after it is closing
+    /// punctuation alone, such as the "%" of "+15 %", which would otherwise start a line by itself.
+    bool MayBreakAt(std::size_t blank) const;
     float Width() const;
     bool Fits() const;
     void PlaceGlyphs();

@@ -39,6 +39,20 @@ TEST(TextLayoutTest, WrapsBetweenWordsAndFitsItsMeasuredSize) {
     EXPECT_GT(Laid("Unbreakable", style, {60, 0}).LineCount(), 1);
 }
 
+TEST(TextLayoutTest, ClosingPunctuationNeverStartsALineAlone) {
+    const TextStyle style{.wrap = true};
+    for (const char* text : {"Ally health +15 %", "Are you ready ?", "Merge them now !"}) {
+        const std::string_view whole(text);
+        const std::string beforeLast(whole.substr(0, whole.rfind(' ')));
+        const TextLayout layout = Laid(whole, style, {TextLayout::Measure(beforeLast, style, 0).x, 0});
+        ASSERT_EQ(layout.LineCount(), 2) << text;
+        const std::span<const TextGlyph> glyphs = layout.Glyphs();
+        // The last word and the one before it share the second line.
+        EXPECT_EQ(glyphs[beforeLast.rfind(' ') + 1].pen.y, glyphs.back().pen.y) << text;
+        EXPECT_NE(glyphs.front().pen.y, glyphs.back().pen.y) << text;
+    }
+}
+
 TEST(TextLayoutTest, ShrinksToFitButNotBelowTheSmallestSize) {
     const float width = TextLayout::Measure("Upgrade", {}, 0).x;
     const TextLayout shrunk = Laid("Upgrade", {}, {width * 0.8f, 100});
