@@ -90,6 +90,29 @@ TEST_F(BoardTest, AGearAwayFromTheMotorShowsNoRateAndAWarning) {
     EXPECT_EQ(Troop(near).nextRotate, cycle);
 }
 
+TEST_F(BoardTest, ItemGearsOnEverySideOfTheMotorDriveWithoutAWarningAndALoneSupportWarns) {
+    Build();
+    MoveMotorTo(10);
+    // Alone beside the motor, above it, with a support nearby that feeds nothing.
+    const Ref<GearBase> above = Put(Item(), 6);
+    const Ref<GearBase> support = Put(Support(), 1);
+    EXPECT_TRUE(support->imgWarning->IsActive());
+    EXPECT_FALSE(above->imgWarning->IsActive());
+    EXPECT_EQ(RateText(above), "0.34/s");
+    std::vector<Ref<GearBase>> items{above};
+    // Then one on every side.
+    for (const int knot : {14, 9, 11}) items.push_back(Put(Item(1 + knot % 3), knot));
+    board->UpdateStat();
+    Wait(0.3f);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(fmt::format("item {}", i));
+        EXPECT_FALSE(items[i]->imgWarning->IsActive());
+        EXPECT_FALSE(Troop(items[i]).isAlone);
+        EXPECT_EQ(Troop(items[i]).touchPoint, 1);
+        EXPECT_EQ(RateText(items[i]), "0.34/s");
+    }
+}
+
 TEST_F(BoardTest, OnlyCompletedCyclesOfAWaveSpawnAndTheFillRises) {
     Build();
     MoveMotorTo(10);
