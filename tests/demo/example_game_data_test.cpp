@@ -116,6 +116,15 @@ TEST_F(ExampleGameDataTest, TheLogNamesEveryValueAlsoForTimersNeverStarted) {
     EXPECT_EQ(LogCount(R"(Running Data: [{"k":"0.1","v":"1.5"}])"), 1);
 }
 
+TEST_F(ExampleGameDataTest, AFileReadsBackPlainOrThroughTheLibrarysCipher) {
+    WriteAsset("settings/sample_plain.txt", R"([{"k":"example","v":"[]"}])");
+    WriteAsset("settings/sample_secret.txt", ExampleGameData::FILE_ENRYPTION().Encrypt("secret text"));
+    EXPECT_EQ(ExampleGameData::LoadFile("settings/sample_plain.txt", false), R"([{"k":"example","v":"[]"}])");
+    EXPECT_EQ(ExampleGameData::LoadFile("settings/sample_secret.txt", true), "secret text");
+    EXPECT_EQ(ExampleGameData::LoadFile("settings/none.txt", false), "");
+    EXPECT_TRUE(TakeError("none.txt"));
+}
+
 class DemoDataPanelTest : public ExampleGameDataTest {
 protected:
     DemoDataPanelTest() {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "core/extras/manager_popup.h"
 #include "demo/example/demo_data_panel.h"
 #include "demo/example/example_game_data.h"
@@ -145,6 +147,30 @@ TEST_F(DemoPlay, ThePopupOfEveryValueDrawsNewOnesAndWritesThemToTheLog) {
     EXPECT_FALSE(ManagerPopup::IsShowing());
     Press("Values");
     EXPECT_EQ(ManagerPopup::Instance->listPopup.size(), 1u);
+}
+
+TEST_F(DemoPlay, TheSampleTimersGoOnAcrossARestart) {
+    Press("Data");
+    Press("Values");
+    Press("Timers");
+    Wait(5);
+    EXPECT_TRUE(Driver::Shows("Countdown: 55 s left"));
+
+    // The device runs on: its boot clock carries on through the restart.
+    const double sinceBoot = driver->clock().sinceBoot;
+    Restart();
+    driver->clock().sinceBoot = sinceBoot + 1;
+    DataSaverContainer::ForgetSavers();
+    Open();
+    Press("Data");
+    Press("Values");
+    const DemoGroup1& group = *ExampleGameData::Instance()->exampleGroup;
+    const double left = group.timeCouterData->GetRemainSeconds();
+    EXPECT_TRUE(left > 50 && left < 55) << left;
+    EXPECT_TRUE(Driver::Shows(fmt::format("Countdown: {} s left", std::ceil(left))));
+    EXPECT_TRUE(group.timerTask->IsRunning());
+    EXPECT_TRUE(group.timerTask->RemainSeconds() > 50 && group.timerTask->RemainSeconds() < 56)
+        << group.timerTask->RemainSeconds();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/extras/easy_button.h"
 #include "core/extras/manager_toast.h"
 #include "demo/example/example_game_data.h"
@@ -30,7 +33,8 @@ std::string ValuesText(const ExampleGameData& data) {
         "left\nTask: {} s left",
         values.intergerdata->Value(), ValueText::Write(values.floatData->Value()), values.longData->Value(),
         TextOrSay(values.stringData->Value()), ValueText::Write(values.boolData->Value()),
-        date ? ValueText::Write(date) : "(none)", data.exampleGroup->timeCouterData->GetRemainSeconds(),
+        date ? ValueText::Write(date) : "(none)",
+        std::max(0.0, std::ceil(data.exampleGroup->timeCouterData->GetRemainSeconds())),
         data.exampleGroup->timerTask->RemainSeconds());
 }
 
@@ -38,7 +42,8 @@ std::string ValuesText(const ExampleGameData& data) {
 
 void SampleValuesPopup::Describe(Fields& fields) {
     Popup::Describe(fields);
-    fields.Required("txtValues", txtValues)("btnRandomize", btnRandomize)("btnLog", btnLog);
+    fields.Required("txtValues", txtValues)("btnRandomize", btnRandomize)("btnTimers", btnTimers)("btnLog",
+                                                                                                  btnLog);
 }
 
 void SampleValuesPopup::Init() {
@@ -50,6 +55,17 @@ void SampleValuesPopup::Init() {
                                        data->RandomizeData();
                                    Refresh();
                                }});
+    }
+    if (btnTimers) {
+        btnTimers->OnClick({this, [] {
+                                const Ref<ExampleGameData> data = ExampleGameData::Instance();
+                                if (!data || !data->exampleGroup) return;
+                                data->exampleGroup->timeCouterData->Start(kTimerSeconds);
+                                data->exampleGroup->timerTask->Start(kTimerSeconds);
+                                ManagerToast::Show(
+                                    "Both timers run for a minute, also while the app is closed",
+                                    kToastSeconds);
+                            }});
     }
     if (btnLog) {
         btnLog->OnClick({this, [] {

@@ -1,5 +1,5 @@
 /// A popup of the framework's own host that lists the sample's first main group, value by value, and can
-/// draw new values or write them to the log.
+/// draw new values, start its two timers or write it all to the log.
 #pragma once
 
 #include "core/extras/manager_popup.h"
@@ -11,6 +11,8 @@ class Text;
 
 class SampleValuesPopup final : public Popup {
 public:
+    static constexpr int kTimerSeconds = 60;
+
     void Describe(Fields& fields) override;
 
     /// Also binds its own two buttons.
@@ -19,7 +21,12 @@ public:
 
     Ref<Text> txtValues;
     Ref<EasyButton> btnRandomize;
+    Ref<EasyButton> btnTimers;
     Ref<EasyButton> btnLog;
+
+private:
+    /// The timers count down while it is open.
+    void Update() override { Refresh(); }
 };
 
 /// Opens the popup through the host, then sets it up and fills it.
