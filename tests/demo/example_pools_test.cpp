@@ -1,4 +1,5 @@
 #include "demo/example/example_pools.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 #include "utilities/ui/alignment.h"
@@ -97,6 +98,17 @@ TEST_F(EngineTest, TheSampleSceneSpawnsShapesAndReSpacesItsRow) {
     EXPECT_EQ(out, 40);
     for (const float spacing : spacings) EXPECT_TRUE(spacing >= 1 && spacing <= 3) << spacing;
     EXPECT_NE(spacings.front(), spacings.back());
+}
+
+TEST_F(EngineTest, TheSampleWorldKeepsItsWholeWidthInViewOnATallScreen) {
+    for (const auto& [screen, halfHeight] :
+         {std::pair{Vec2(1080, 1920), 9.6f}, {Vec2(1080, 2400), 12.f}, {Vec2(1440, 1920), 9.6f}}) {
+        options.screenSize = screen;
+        Restart();
+        LoadScene("ExampleScene");
+        Step();
+        EXPECT_FLOAT_EQ(Camera::Main()->size, halfHeight) << screen.x << "x" << screen.y;
+    }
 }
 
 }  // namespace
