@@ -14,20 +14,25 @@ void SetActive(Node* target, bool value) {
     target->SetActive(value);
 }
 
-Vec2 SketchByWidth(Image& image, float preferredWidth, bool limitToNative) {
-    if (!image.sprite) return Vec2(preferredWidth);
+namespace {
+
+/// Scales the picture's own size so that one side (0 across, 1 up) becomes `preferred`.
+Vec2 SketchBy(Image& image, int side, float preferred, bool limitToNative) {
+    if (!image.sprite) return Vec2(preferred);
     const Vec2 native = image.sprite.Size();
-    const float ratio = preferredWidth / native.x;
+    const float ratio = preferred / native[side];
     image.node().SetSize(limitToNative && ratio > 1 ? native : native * ratio);
     return image.node().Size();
 }
 
+}  // namespace
+
+Vec2 SketchByWidth(Image& image, float preferredWidth, bool limitToNative) {
+    return SketchBy(image, 0, preferredWidth, limitToNative);
+}
+
 Vec2 SketchByHeight(Image& image, float preferredHeight, bool limitToNative) {
-    if (!image.sprite) return Vec2(preferredHeight);
-    const Vec2 native = image.sprite.Size();
-    const float ratio = preferredHeight / native.y;
-    image.node().SetSize(limitToNative && ratio > 1 ? native : native * ratio);
-    return image.node().Size();
+    return SketchBy(image, 1, preferredHeight, limitToNative);
 }
 
 Vec2 SetNativeSize(Image& image, Vec2 maxSize) {
