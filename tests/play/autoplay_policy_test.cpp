@@ -56,10 +56,20 @@ TEST(CarelessShop, BuysOnlyWhatItCanAffordAndDropsItBesideTheMotor) {
     EXPECT_FALSE(NextMove(Policy::Careless, view, 29, random)) << "an ad offer is never taken";
 }
 
+/// Fills every free knot with units of their own, which never merge.
+void CloseIn(BoardView& view) {
+    constexpr int kFillerId = 50;
+    for (int knot = 0; knot < static_cast<int>(view.knots.size()); ++knot) {
+        if (view.IsFree(knot))
+            view.pieces.push_back({PieceKind::Unit, kFillerId + knot, 1, knot, false, view.knots[knot].at});
+    }
+}
+
 TEST(ThoughtfulShop, ChoosesItsMoveByWhatTheBoardHolds) {
     struct Case {
         const char* what;
         std::vector<std::tuple<PieceKind, int, int, int, int>> board;  // kind, id, level, row, column
+        bool closedIn;
         std::vector<Offer> offers;
         float coins;
         Vec2 from;
@@ -67,35 +77,47 @@ TEST(ThoughtfulShop, ChoosesItsMoveByWhatTheBoardHolds) {
     };
     const Offer unit = OfferOf(PieceKind::Unit, 2, 1, 14, 290);
     const Offer support = OfferOf(PieceKind::Support, 1, 2, 10, 530);
-    const Offer dart = OfferOf(PieceKind::Item, 1, 1, 12, 770);
+    const Offer dart = OfferOf(PieceKind::Item, 1, 1, 18, 770);
     const std::vector<Case> cases = {
-        {"the first fighter goes beside the motor", {}, {support, unit}, 30, unit.at, 2, 2},
-        {"an offered item merges into its twin on the board",
-         {{PieceKind::Unit, 1, 1, 3, 1}, {PieceKind::Item, 1, 1, 0, 0}},
+        {"the first fighter goes beside the motor", {}, false, {support, unit}, 30, unit.at, 2, 2},
+        {"the dearest fighter comes first, beside the motor, and a twin waits while there is room",
+         {{PieceKind::Item, 1, 1, 2, 2}},
+         false,
          {unit, dart},
          30,
          dart.at,
-         0,
-         0},
+         3,
+         1},
         {"the chain grows from the motor, joining two sides",
          {{PieceKind::Unit, 1, 1, 2, 2},
           {PieceKind::Unit, 3, 1, 3, 1},
           {PieceKind::Item, 4, 1, 3, 3},
           {PieceKind::Item, 5, 1, 4, 2}},
+         false,
          {unit},
          30,
          unit.at,
          2,
          1},
-        {"equal supports on the board merge for free before anything is bought",
-         {{PieceKind::Unit, 1, 1, 2, 2}, {PieceKind::Support, 0, 2, 3, 1}, {PieceKind::Support, 0, 2, 4, 1}},
+        {"a full board takes an offered item into its twin",
+         {{PieceKind::Item, 1, 1, 0, 0}},
+         true,
+         {unit, dart},
+         30,
+         dart.at,
+         0,
+         0},
+        {"a full board merges its equal supports for free, the further onto the nearer",
+         {{PieceKind::Support, 0, 2, 3, 1}, {PieceKind::Support, 0, 2, 5, 1}},
+         true,
          {support},
          0,
-         KnotPoint(4, 1),
+         KnotPoint(5, 1),
          3,
          1},
-        {"an offered support merges into the support of its level",
-         {{PieceKind::Unit, 1, 1, 2, 2}, {PieceKind::Support, 0, 2, 3, 1}},
+        {"a full board takes an offered support into the support of its level",
+         {{PieceKind::Support, 0, 2, 3, 1}},
+         true,
          {support},
          10,
          support.at,
@@ -106,6 +128,7 @@ TEST(ThoughtfulShop, ChoosesItsMoveByWhatTheBoardHolds) {
     for (const Case& test : cases) {
         BoardView view = EmptyBoard();
         for (const auto& [kind, id, level, row, column] : test.board) Put(view, kind, id, level, row, column);
+        if (test.closedIn) CloseIn(view);
         view.offers = test.offers;
         const std::optional<BoardMove> move = NextMove(Policy::Thoughtful, view, test.coins, random);
         ASSERT_TRUE(move) << test.what;
@@ -120,13 +143,10 @@ TEST(ThoughtfulShop, StopsWhenNothingIsAffordableOrMergesAndTheChainIsClosedIn) 
     Put(view, PieceKind::Support, 0, 8, 3, 1);
     view.offers = {OfferOf(PieceKind::Unit, 2, 1, 14, 290)};
     std::mt19937 random(1);
-    EXPECT_FALSE(NextMove(Policy::Thoughtful, view, 13, random))
-        << "too dear, and supports of level 8 merge no more";
-    for (int knot = 0; knot < static_cast<int>(view.knots.size()); ++knot) {
-        if (view.IsFree(knot))
-            view.pieces.push_back({PieceKind::Unit, 9, 1, knot, false, view.knots[knot].at});
-    }
-    EXPECT_FALSE(NextMove(Policy::Thoughtful, view, 100, random)) << "a full board has no knot for the unit";
+    EXPECT_FALSE(NextMove(Policy::Thoughtful, view, 13, random)) << "too dear";
+    CloseIn(view);
+    EXPECT_FALSE(NextMove(Policy::Thoughtful, view, 100, random))
+        << "a full board has no knot for the unit, and supports of level 8 merge no more";
 }
 
 }  // namespace

@@ -119,15 +119,18 @@ std::optional<BoardMove> ChainPlacement(const BoardView& view, float coins, bool
     return DropOn(view, dearest->at, BestKnot(view, frontier));
 }
 
-/// Fighters come first: a stronger item gear, then a new fighter. Supports, which only speed the fighters
-/// up, take what is left, merged where they can be to keep knots free.
+/// Fighters come first, then supports to speed them up. Merging makes room: a merged piece is worth no more
+/// than the two it was made of, and it takes a piece out of the chain, so the player merges only once the
+/// chain has no free knot left.
 std::optional<BoardMove> ThoughtfulMove(const BoardView& view, float coins) {
     if (view.motorKnot < 0) return std::nullopt;
+    if (!ChainFrontier(view).empty()) {
+        if (auto move = ChainPlacement(view, coins, true)) return move;
+        return ChainPlacement(view, coins, false);
+    }
     if (auto move = OfferMerge(view, coins, PieceKind::Item)) return move;
-    if (auto move = ChainPlacement(view, coins, true)) return move;
     if (auto move = BoardMerge(view)) return move;
-    if (auto move = OfferMerge(view, coins, PieceKind::Support)) return move;
-    return ChainPlacement(view, coins, false);
+    return OfferMerge(view, coins, PieceKind::Support);
 }
 
 }  // namespace
