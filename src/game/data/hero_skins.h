@@ -34,6 +34,8 @@ struct HeroSkins {
     void Describe(Fields& fields);
     /// The skins of the equipped hero, gun and gear; what is missing is left out.
     std::vector<std::string> Compose() const;
+    /// The same gun and gear worn by another hero, as its preview shows it.
+    std::vector<std::string> Compose(int heroId) const;
 };
 
 }  // namespace cog

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
+#include "game/home/equipment/panel_gear.h"
 #include "game/home/tutorial/tut_home.h"
 #include "game/home/ui_home.h"
 #include "services/config_ids_ads.h"
@@ -257,9 +258,11 @@ void PanelCharacter::OnSelect(const Ref<UICharacterPiece>& cell) {
 }
 
 void PanelCharacter::SetSkin(int heroId) {
-    if (skeleton && heroId >= 0 && heroId < static_cast<int>(listNameSkin.size())) {
+    if (!skeleton) return;
+    // Dressed in the gun and gear that are worn, from the lists the equipment tab dresses its figure from.
+    if (PanelGear::ins) return skeleton->SetSkins(PanelGear::ins->skins.Compose(heroId));
+    if (heroId >= 0 && heroId < static_cast<int>(listNameSkin.size()))
         skeleton->SetSkins({listNameSkin[heroId]});
-    }
 }
 
 void PanelCharacter::ShowDataCharacter(const StatCharacter& row) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/puppet.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flow/screens/not_enough.h"
@@ -92,6 +93,22 @@ TEST_F(HeroesTest, AHeroIsBoughtInItsOwnCurrencyAndEquipped) {
     EXPECT_FALSE(Shown(Tab().listUICharacterPiece[0]->iconEquip));
     EXPECT_FALSE(Shown(&Tab().btnBuy->node()));
     EXPECT_FALSE(Tab().btnEquip->Enabled());
+}
+
+TEST_F(HeroesTest, EachHeroIsPreviewedWearingTheEquippedGunAndGear) {
+    constexpr int kCommonGun = 1;
+    constexpr int kWorkGoggles = 31;
+    Gear().listGearCollect.emplace_back(kCommonGun);
+    Gear().listGearCollect.emplace_back(kWorkGoggles);
+    Gear().listGearEqiup[StatGear::kGun - 1] = 0;
+    Gear().listGearEqiup[StatGear::kGlasses - 1] = 1;
+    SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
+    OpenTab(0);
+    OpenHero(kCorkGunner);
+    const std::vector<std::string> worn{"weapons/weapon2", "glasses/glasses1"};
+    EXPECT_THAT(Tab().skeleton->Skins(), testing::ElementsAre("character/cat", worn[0], worn[1]));
+    OpenHero(0);
+    EXPECT_THAT(Tab().skeleton->Skins(), testing::ElementsAre("character/bunny", worn[0], worn[1]));
 }
 
 TEST_F(HeroesTest, EquippingMovesTheOneMark) {

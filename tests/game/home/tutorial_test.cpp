@@ -4,6 +4,7 @@
 #include "game/data/ids.h"
 #include "game/flow/screens/tutorial.h"
 #include "game/home/home_fixture.h"
+#include "game/home/shop/panel_shop.h"
 #include "game/home/tutorial/tut_home.h"
 
 namespace cog {
@@ -42,7 +43,25 @@ protected:
             return item.rect.Contains(at);
         })) << "nothing to press at the hand";
         for (const ScreenItem& item : reachable) EXPECT_THAT(item.path, testing::HasSubstr("Tutorial/Dim/"));
+        ExpectTextBeside(*target);
         driver->Tap(at);
+    }
+
+    static Rect OnScreen(const Node& node) {
+        const Rect world = node.WorldRect();
+        const Vec2 a = Driver::ScreenPoint(world.min);
+        const Vec2 b = Driver::ScreenPoint(world.max);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    }
+
+    /// A shown text box leaves the target uncovered and lies wholly on the screen.
+    void ExpectTextBeside(const Node& target) const {
+        const Node& box = TutHome::ins->tutText->node();
+        if (!box.IsActiveInScene()) return;
+        const Rect text = OnScreen(box);
+        EXPECT_TRUE(text.Intersection(OnScreen(target)).IsEmpty()) << "the text covers " << target.Path();
+        const Rect screen{{}, options.screenSize};
+        EXPECT_EQ(text.Intersection(screen), text) << "the text leaves the screen";
     }
 
     void OpenAndCloseChest() {
@@ -80,6 +99,47 @@ TEST_F(HomeTutorialTest, AKeyAtChapterThreeLeadsThroughTheChestAndTheEquipmentTo
     EXPECT_FALSE(TutHome::isSHowTut);
     Wait(0.5f);
     EXPECT_EQ(Tabs().currentTab, HomeTab::kMain);
+}
+
+// The text box finds room beside every target, on a tall, a long and a wide screen.
+TEST_F(HomeTutorialTest, EveryPromptLeavesItsTargetInSightOnEachScreenShape) {
+    for (const Vec2& size : {Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1440, 1920}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        options.screenSize = size;
+        Restart();
+        LoadProfile();
+        Begin(Step::kEnterShop, 3, 0, 60);
+        OpenAndCloseChest();
+        Chests(3, {ClaimFlag::kClaimable, 0, 0});
+        driver->Press("Chest1");
+        Wait(1.1f);
+        EXPECT_TRUE(Driver::Shows("Go to Shop"));
+        TapPointed();
+        Wait(0.5f);
+        EXPECT_TRUE(Driver::Shows("Tap to buy chest"));
+        Currency().SetGem(PanelShop::kSilverGems);
+        TapPointed();
+        Wait(0.5f);
+        OpenAndCloseChest();
+        for (const char* prompt : {"Go to Equipment", "Tap to select weapon", "", "Tap to play"}) {
+            ASSERT_TRUE(
+                driver->WaitUntil([&] { return Driver::Shows(prompt) && TutHome::ins->Lifted(); }, 1.5f))
+                << prompt;
+            Wait(0.4f);
+            TapPointed();
+            Wait(0.3f);
+        }
+        EXPECT_EQ(Tut(), Step::kUnit);
+        Begin(Step::kUnit, 4, 0, 0, 5000);
+        TapPointed();
+        Wait(0.5f);
+        TapPointed();
+        Begin(Step::kTalent, 6, 0, 0, 5000);
+        TapPointed();
+        Wait(0.5f);
+        TapPointed();
+        EXPECT_EQ(Tut(), Step::kDone);
+    }
 }
 
 TEST_F(HomeTutorialTest, GemsAtChapterThreeGoThroughTheStageChestsToTheShop) {

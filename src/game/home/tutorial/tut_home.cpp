@@ -1,5 +1,7 @@
 #include "game/home/tutorial/tut_home.h"
 
+#include <algorithm>
+
 #include "engine/ui/layout.h"
 #include "game/data/data_build.h"
 #include "game/data/ids.h"
@@ -154,6 +156,36 @@ void TutHome::ShowTut(Node& target, bool flip) {
         target.SetParent(bg.Get());
     }
     if (hand) hand->TutClick(target.Position(), flip);
+    PlaceText();
+}
+
+void TutHome::PlaceText() {
+    if (!tutText || !lifted) return;
+    Node& box = tutText->node();
+    const Ref<Node> screenNode = box.Parent();
+    if (!screenNode) return;
+    const Affine toScreen = screenNode->World().Inverse();
+    Rect keep = toScreen.Bounds(lifted->WorldRect());
+    const auto cover = [&](const Node& part) {
+        const Rect r = toScreen.Bounds(part.WorldRect());
+        keep = {{std::min(keep.min.x, r.min.x), std::min(keep.min.y, r.min.y)},
+                {std::max(keep.max.x, r.max.x), std::max(keep.max.y, r.max.y)}};
+    };
+    if (hand && hand->node().IsActive()) {
+        cover(hand->node());
+        for (const Ref<Node>& part : hand->node().Children()) cover(*part);
+    }
+    const Rect screen = screenNode->LocalRect();
+    const Vec2 half = box.Size() * 0.5f;
+    const bool fitsAbove = keep.max.y + kTextGap + 2 * half.y <= screen.max.y - kTextMargin;
+    const bool fitsBelow = keep.min.y - kTextGap - 2 * half.y >= screen.min.y + kTextMargin;
+    const bool lowerHalf = keep.Center().y < screen.Center().y;
+    const bool above = lowerHalf ? fitsAbove || !fitsBelow : fitsAbove && !fitsBelow;
+    float y = above ? keep.max.y + kTextGap + half.y : keep.min.y - kTextGap - half.y;
+    y = std::clamp(y, screen.min.y + kTextMargin + half.y, screen.max.y - kTextMargin - half.y);
+    const float x =
+        std::clamp(keep.Center().x, screen.min.x + kTextMargin + half.x, screen.max.x - kTextMargin - half.x);
+    box.SetPosition(screenNode->World().Apply({x, y}));
 }
 
 void TutHome::Return(Node& target, Node& parent) {
@@ -184,6 +216,7 @@ void TutHome::HandClick(Vec3 pos) {
     hand->node().SetPosition(pos);
     hand->SetActive(true);
     hand->TutClick(pos, false);
+    PlaceText();
 }
 
 void TutHome::HideHand() {

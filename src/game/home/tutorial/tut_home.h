@@ -20,6 +20,9 @@ public:
     /// Every home prompt passes this time.
     static constexpr float kTextTime = 1;
     static constexpr float kTextDelay = 0.3f;
+    /// Canvas pixels between the text box and what it must not cover, and between it and the screen's edge.
+    static constexpr float kTextGap = 40;
+    static constexpr float kTextMargin = 24;
 
     void Describe(Fields& fields) override;
 
@@ -50,6 +53,8 @@ public:
 private:
     void OnCreate() override { ins = this; }
     void Return(Node& target, Node& parent);
+    /// Beside the lifted target and the hand, on the side with more room, and inside the screen.
+    void PlaceText();
 
     ManagerTimer managerTimer;
     Ref<Node> lifted;
