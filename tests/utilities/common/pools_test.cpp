@@ -53,6 +53,18 @@ TEST_F(PoolsTest, ALimitHandsOutTheOldestAgain) {
     EXPECT_TRUE(pool.InactiveList().empty());
 }
 
+TEST_F(PoolsTest, ReleasingAnEntryOfThePoolsOwnListHidesThatCopy) {
+    CustomPool<Component> pool(Add<Component>(), 0, nullptr, "Cube");
+    const Item first = pool.Spawn();
+    const Item second = pool.Spawn();
+    pool.Release(pool.ActiveList().front());
+    EXPECT_FALSE(first->node().IsActive());
+    EXPECT_TRUE(second->node().IsActive());
+    pool.Release(pool.ActiveList().front()->node());
+    EXPECT_FALSE(second->node().IsActive());
+    EXPECT_EQ(pool.InactiveList(), (std::vector<Item>{first, second}));
+}
+
 TEST_F(PoolsTest, CopiesHiddenFromOutsideComeBackAfterTheSpawnThatFoundNoneFree) {
     CustomPool<Component> pool(Add<Component>(), 0, nullptr, "", true);
     const Item hidden = pool.Spawn();

@@ -178,7 +178,8 @@ public:
     }
 
     /// The one move between the lists. An index of -1 removes by value.
-    void Active(const Item& item, bool value, int index) {
+    /// Takes the item by value: it may be an element of the list it leaves, which the erase shifts.
+    void Active(Item item, bool value, int index) {
         std::vector<Item>& from = value ? mInactiveList : mActiveList;
         std::vector<Item>& to = value ? mActiveList : mInactiveList;
         to.push_back(item);
