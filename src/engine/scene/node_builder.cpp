@@ -14,7 +14,7 @@ namespace {
 
 std::map<std::string, Json> styles;
 
-constexpr std::string_view kNodeKeys[] = {"name", "active", "tag",   "position", "angle",    "scale",
+constexpr std::string_view kNodeKeys[] = {"name", "active", "tag",   "position", "angle",    "euler", "scale",
                                           "size", "anchor", "pivot", "margin",   "children", "note"};
 
 struct AnchorPreset {
@@ -168,6 +168,8 @@ void NodeBuilder::ReadPlace(const Json& json, Node& node) {
     ReadKey(json, "active", node.active_);
     ReadKey(json, "tag", node.tag_);
     ReadKey(json, "position", node.position_);
+    // Turns about x and y, which draw as foreshortening; "angle" is the turn about z alone.
+    ReadKey(json, "euler", node.euler_);
     ReadKey(json, "angle", node.euler_.z);
     ReadKey(json, "scale", node.scale_);
     ReadKey(json, "size", node.sizeDelta_);
