@@ -95,11 +95,12 @@ void Animator::SetAnimations(AnimationSet animations) {
     if (IsActiveAndEnabled()) OnEnable();
 }
 
-void Animator::CrossFade(std::string_view state, float seconds) {
+void Animator::CrossFade(std::string_view state, float seconds, float startAt) {
     const Clip* clip = set_.Find(state);
     if (!clip) return Log::Error("{}: \"{}\" has no state \"{}\"", node().Path(), set_.Name(), state);
     previous_ = seconds > 0 ? current_ : Playing{};
-    current_ = {clip};
+    current_ = {clip, startAt};
+    fadeStart_ = startAt;
     fadeSeconds_ = seconds;
     if (IsActiveAndEnabled()) ApplyToNodes();
 }
@@ -114,7 +115,7 @@ void Animator::Update() {
     const float step = Time::Delta() * speed;
     current_.time += step;
     previous_.time += step;
-    if (current_.time >= fadeSeconds_) previous_ = {};
+    if (current_.time - fadeStart_ >= fadeSeconds_) previous_ = {};
     // Sixty float steps of 1/60 must reach a clip of a second.
     constexpr float kSlack = 1e-5f;
     const bool hasEnded = !current_.clip->loop && current_.time >= current_.clip->length - kSlack;
@@ -163,7 +164,7 @@ KeyValue Animator::Evaluate(std::size_t channel, const KeyValue& rest) const {
     };
     const KeyValue now = sample(current_);
     if (!previous_.clip) return now;
-    return {Lerp(sample(previous_).color, now.color, current_.time / fadeSeconds_), now.sprite};
+    return {Lerp(sample(previous_).color, now.color, (current_.time - fadeStart_) / fadeSeconds_), now.sprite};
 }
 
 void Animator::ApplyToNodes() {

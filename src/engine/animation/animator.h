@@ -16,7 +16,8 @@ public:
     /// From its beginning. An unknown state is a logged error. On a hidden node it waits until the node is
     /// shown.
     void Play(std::string_view state) { CrossFade(state, 0); }
-    void CrossFade(std::string_view state, float seconds);
+    /// `startAt` is where in the state to begin, in seconds.
+    void CrossFade(std::string_view state, float seconds, float startAt = 0);
     void SetTrigger(std::string_view trigger);
     /// For a figure that is swapped at run time.
     void SetAnimations(AnimationSet animations);
@@ -66,6 +67,8 @@ private:
     Playing current_;
     Playing previous_;
     float fadeSeconds_ = 0;
+    /// Where the current state began.
+    float fadeStart_ = 0;
     /// A clip that has ended has been written for the last time.
     bool isSettled_ = false;
     bool isBound_ = false;
