@@ -164,7 +164,8 @@ KeyValue Animator::Evaluate(std::size_t channel, const KeyValue& rest) const {
     };
     const KeyValue now = sample(current_);
     if (!previous_.clip) return now;
-    return {Lerp(sample(previous_).color, now.color, (current_.time - fadeStart_) / fadeSeconds_), now.sprite};
+    return {Lerp(sample(previous_).color, now.color, (current_.time - fadeStart_) / fadeSeconds_),
+            now.sprite};
 }
 
 void Animator::ApplyToNodes() {

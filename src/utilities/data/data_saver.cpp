@@ -1,5 +1,7 @@
 #include "utilities/data/data_saver.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -7,8 +9,10 @@
 #include <stdexcept>
 
 #include "core/json_helper.h"
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage.h"
+#include "utilities/data/binary_saver.h"
 
 namespace cog {
 namespace {
@@ -44,6 +48,8 @@ std::optional<std::vector<KeyValue>> ReadPairs(std::string_view text) {
 }
 
 void Flush() { Storage::Commit(); }
+
+constexpr const char* kSettingName = "DataModel";
 
 /// What an imported id may be: a preference key of its own that can also name a file.
 bool IsSaverId(std::string_view id) {
@@ -193,6 +199,7 @@ std::shared_ptr<DataSaver> DataSaverContainer::GetSaver(std::string_view pIdStri
 std::shared_ptr<DataSaver> DataSaverContainer::CreateSaver(const std::string& pIdString,
                                                            std::shared_ptr<const IEncryption> pEncryption,
                                                            bool storeSaverKey) {
+    if (!settingsApplied_) ApplySettings();
     if (savers().contains(pIdString)) {
         Log::Error("Saver {} Existed", pIdString);
         return nullptr;
@@ -216,6 +223,8 @@ void DataSaverContainer::StoreSaverKey(std::string_view pSaverKey) {
 void DataSaverContainer::RemoveSaverKey(std::string_view pKey) {
     if (const auto found = savers().find(pKey); found != savers().end()) savers().erase(found);
     Storage::Prefs().Remove(pKey);
+    // Otherwise the file would still answer for the removed saver.
+    if (USE_BINARY) BinarySaver::DeleteFile(pKey);
 }
 
 void DataSaverContainer::ReplaceSaver(const std::string& pKey, std::shared_ptr<DataSaver> dataSaver) {
@@ -232,14 +241,25 @@ std::vector<std::string> DataSaverContainer::GetSaverKeys() {
 }
 
 void DataSaverContainer::SetData(std::string_view pSaverKey, std::string_view pData) {
-    if (!USE_PREFERENCES) return;
-    Storage::Prefs().Set(pSaverKey, std::string(pData));
-    Flush();
+    if (USE_PREFERENCES) {
+        Storage::Prefs().Set(pSaverKey, std::string(pData));
+        Flush();
+    }
+    if (USE_BINARY) BinarySaver::SaveBinary(pData, pSaverKey);
 }
 
 std::string DataSaverContainer::GetData(std::string_view pSaverKey) {
+    if (USE_BINARY) return BinarySaver::LoadBinary(pSaverKey);
     if (!USE_PREFERENCES) return {};
     return Storage::Prefs().Get<std::string>(pSaverKey, "");
+}
+
+void DataSaverContainer::ApplySettings() {
+    settingsApplied_ = true;
+    if (!Assets::Exists(fmt::format("settings/{}.json", kSettingName))) return;
+    const DataModelSetting setting = Assets::LoadSettings<DataModelSetting>(kSettingName);
+    USE_BINARY = setting.USE_BINARY;
+    DataSaver::ENCRYPT_KEY = setting.ENCRYPT_KEY;
 }
 
 std::string DataSaverContainer::GetAllData() {
@@ -267,6 +287,7 @@ std::vector<std::string> DataSaverContainer::ImportData(std::string_view pJsonDa
             continue;
         }
         if (USE_PREFERENCES) Storage::Prefs().Set(pair.k, pair.v);
+        if (USE_BINARY) BinarySaver::SaveBinary(pair.v, pair.k);
         Log::Info("Restored {}\n{}", pair.k, pair.v);
         restored.push_back(pair.k);
     }

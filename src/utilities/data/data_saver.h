@@ -85,11 +85,23 @@ private:
     bool mIsEncrypt = false;
 };
 
+/// assets/settings/DataModel.json, which the data folder's settings.json may override.
+struct DataModelSetting {
+    void Describe(Fields& fields) { fields("USE_BINARY", USE_BINARY)("ENCRYPT_KEY", ENCRYPT_KEY); }
+    bool USE_BINARY = false;
+    bool ENCRYPT_KEY = false;
+};
+
 class DataSaverContainer {
 public:
     /// The preference key of the stored list of saver ids.
     static constexpr std::string_view NOTHING = "8476499521470913";
     static inline bool USE_PREFERENCES = true;
+    /// Savers are also written to files of their own, and read from them instead of the preferences.
+    static inline bool USE_BINARY = false;
+
+    /// Takes `USE_BINARY` and `DataSaver::ENCRYPT_KEY` from the settings; the first saver made does it.
+    static void ApplySettings();
 
     /// None when the id is not registered.
     static std::shared_ptr<DataSaver> GetSaver(std::string_view pIdString);
@@ -125,6 +137,8 @@ public:
 
 private:
     static std::map<std::string, std::shared_ptr<DataSaver>, std::less<>>& savers();
+
+    static inline bool settingsApplied_ = false;
 };
 
 }  // namespace cog
