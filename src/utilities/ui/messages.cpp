@@ -158,6 +158,7 @@ void MessagesManager::OnStart() {
 }
 
 void MessagesManager::Init() {
+    ForgetLostBoards();
     for (const Ref<MessageWithPointer>& board : mNotifications) board->SetActive(false);
     if (mIwtMessage) mIwtMessage->SetActive(false);
     if (mImgBlock) mImgBlock->SetActive(false);
@@ -215,6 +216,7 @@ void MessagesManager::KeepInside(Node& bubble) const {
 
 Ref<MessageWithPointer> MessagesManager::ShowNotificationBoard(const Notification& pNotification) {
     if (!mInitialized) Init();
+    ForgetLostBoards();
     Ref<MessageWithPointer> board = GetActiveNotification(pNotification.id);
     if (!board && mNotifications.empty()) {
         Log::Warning("MessagesManager on {} has no board to show", node().Path());
@@ -236,6 +238,11 @@ Ref<MessageWithPointer> MessagesManager::ShowNotificationBoard(const Notificatio
     if (target) board->node().SetParent(target.Get(), true);
     SetEnabled(true);
     return board;
+}
+
+void MessagesManager::ForgetLostBoards() {
+    // A board lives under its target, and goes with it.
+    std::erase_if(mNotifications, [](const Ref<MessageWithPointer>& board) { return !board; });
 }
 
 Ref<MessageWithPointer> MessagesManager::GetActiveNotification(int pId) const {

@@ -132,6 +132,7 @@ private:
     void Update() override;
 
     void KeepInside(Node& bubble) const;
+    void ForgetLostBoards();
     static bool IsShowing(const Ref<ImageWithText>& item) { return item && item->node().IsActive(); }
 
     bool mInitialized = false;

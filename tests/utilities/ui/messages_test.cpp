@@ -134,6 +134,16 @@ TEST_F(MessagesTest, BoardsPointAtTheirTargetsAndAreReusedById) {
     messages->HideNotificationBoard(7);
     EXPECT_FALSE(messages->GetActiveNotification(7));
     EXPECT_EQ(messages->GetActiveNotification(8), other);
+
+    // A board goes with its target; the one left is the pattern for more.
+    coin->Destroy();
+    Step();
+    MessagesManager::Notification again(9);
+    again.target = At("Canvas/Shelf/Gem");
+    const Ref<MessageWithPointer> third = messages->ShowNotificationBoard(again);
+    ASSERT_TRUE(third);
+    EXPECT_NE(third, other);
+    EXPECT_EQ(messages->mNotifications, (std::vector<Ref<MessageWithPointer>>{other, third}));
 }
 
 TEST_F(MessagesTest, ArrowsTurnTowardsTheTargetFromEverySide) {
