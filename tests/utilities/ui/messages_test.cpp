@@ -210,6 +210,11 @@ TEST_F(MessagesTest, EverythingShownAtOnceFitsItsText) {
         EXPECT_TRUE(Driver::Shows(text)) << text;
     }
     for (const ScreenItem& text : Driver::Texts()) EXPECT_FALSE(text.overflows) << text.path;
+
+    driver->Tap({540, 300});
+    driver->Press("Warning");
+    driver->Shot("messages-warning.png");
+    EXPECT_TRUE(Driver::Shows("Not enough gems"));
 }
 
 TEST_F(MessagesTest, ThePictureSetsTheSizeWhenAskedTo) {
