@@ -1,0 +1,107 @@
+#include <fmt/format.h>
+
+#include "engine/platform/bitmap.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "game/home/home_fixture.h"
+
+namespace cog {
+namespace {
+
+/// A player far into the game, with something in every list.
+class HomeLookTest : public HomeTest {
+protected:
+    static constexpr int kChapter = 12;
+
+    struct Look {
+        const char* name;
+        std::vector<const char*> presses;
+    };
+
+    static std::vector<Look> Looks() {
+        return {{"main", {}},
+                {"shop", {"TabBar/Row/Shop"}},
+                {"equipment", {"TabBar/Row/Equipment"}},
+                {"soldiers", {"TabBar/Row/Heroes"}},
+                {"heroes", {"TabBar/Row/Heroes", "Views/Heroes"}},
+                {"talents", {"TabBar/Row/Talents"}},
+                {"settings", {"Top/Settings"}},
+                {"stats", {"Top/Stats"}},
+                {"booster", {"Top/Booster"}},
+                {"checkin", {"Left/CheckIn"}},
+                {"missions", {"Left/Missions"}},
+                {"gifts", {"Right/Gift"}},
+                {"collection", {"Right/Collection"}},
+                {"chest", {"TabBar/Row/Shop", "Silver/Buy", "Open"}},
+                {"gear", {"TabBar/Row/Equipment", "List/Gear0"}},
+                {"merge", {"TabBar/Row/Equipment", "Prints/Merge"}},
+                {"level-up", {"TabBar/Row/Heroes", "Views/Heroes", "Actions/Upgrade"}}};
+    }
+
+    static void Prepare() {
+        Progress().ChapterSelect = kChapter;
+        Progress().tut = 13;
+        Progress().isRateUs = true;
+        Currency().SetCoin(1234567);
+        Currency().SetGem(12345);
+        DataGearGroup& gear = Gear();
+        gear.listGearCollect.clear();
+        for (const int definition : {5, 10, 15, 35, 40, 52, 60, 70, 85, 3, 23, 47})
+            gear.listGearCollect.emplace_back(definition);
+        gear.listGearEqiup = {0, 3, 5, 7};
+        gear.listNumberPrint = {120, 45, 9, 300};
+        gear.numberKeySilver = 12;
+        Varn::SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
+        Varn::SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
+    }
+
+    /// The rectangle of the nearest clipping ancestor, on the screen; the whole screen when there is none.
+    static Rect ClipOf(const std::string& path, Rect screen) {
+        for (Ref<Node> node = Scenes::FindNode(path); node; node = node->Parent()) {
+            if (!node->GetComponent<ClipRect>()) continue;
+            const Rect world = node->WorldRect();
+            const Vec2 a = Driver::ScreenPoint(world.min);
+            const Vec2 b = Driver::ScreenPoint(world.max);
+            return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        }
+        return screen;
+    }
+
+    // Pictures are left beside the test for a person to look at.
+    void CheckEveryLook(Vec2 size) {
+        options.screenSize = size;
+        Restart();
+        LoadProfile();
+        Prepare();
+        const Rect screen{{}, size};
+        OffscreenRenderer renderer;
+        for (const Look& look : Looks()) {
+            const std::string name = fmt::format("home-{}-{}x{}", look.name, size.x, size.y);
+            SCOPED_TRACE(name);
+            Enter(kChapter);
+            for (const char* press : look.presses) {
+                driver->Press(press);
+                Wait(0.8f);
+            }
+            WritePng(renderer.Capture(), name + ".png");
+            for (const ScreenItem& text : Driver::Texts()) {
+                EXPECT_FALSE(text.overflows) << text.path;
+                EXPECT_EQ(text.rect.Intersection(screen), text.rect) << text.path;
+            }
+            for (const ScreenItem& control : Driver::Controls()) {
+                EXPECT_EQ(control.rect.Intersection(screen), control.rect) << control.path;
+                // Lists scroll up and down only: a control cut at a side can never be scrolled into view.
+                const Rect clip = ClipOf(control.path, screen);
+                EXPECT_GE(control.rect.min.x, clip.min.x - 1) << control.path;
+                EXPECT_LE(control.rect.max.x, clip.max.x + 1) << control.path;
+            }
+        }
+    }
+};
+
+TEST_F(HomeLookTest, EveryTabAndPopupFitsTheNarrowestScreen) { CheckEveryLook({1080, 1920}); }
+TEST_F(HomeLookTest, EveryTabAndPopupFitsATallScreen) { CheckEveryLook({1080, 2400}); }
+TEST_F(HomeLookTest, EveryTabAndPopupFitsAWideScreen) { CheckEveryLook({1440, 1920}); }
+
+}  // namespace
+}  // namespace cog
