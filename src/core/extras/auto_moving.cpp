@@ -63,7 +63,13 @@ struct AutoMovingMapPath::Search {
     std::string fromName;
     std::string toName;
     std::future<std::vector<Ref<MapPath>>> route;
+    bool ended = false;
 };
+
+bool AutoMovingMapPath::IsSearching() const {
+    const std::shared_ptr<Search> search = latestSearch_.lock();
+    return search && !search->ended;
+}
 
 void AutoMovingMapPath::UpdatePath(const Ref<MapPath>& from, const Ref<MapPath>& to) {
     listMapPath.clear();
@@ -77,13 +83,13 @@ void AutoMovingMapPath::UpdatePath(const Ref<MapPath>& from, const Ref<MapPath>&
         std::async(std::launch::async, [graph = MapGraph::Around(*from), start = from->ID, end = to->ID] {
             return MapPath::FindPathNew(graph, start, end);
         });
-    ++searches_;
+    latestSearch_ = search;
     StartRoutine(Wait(std::move(search)));
 }
 
 Routine AutoMovingMapPath::Wait(std::shared_ptr<Search> search) {
     while (search->route.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame{};
-    --searches_;
+    search->ended = true;
     std::vector<Ref<MapPath>> route;
     try {
         route = search->route.get();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/extras/map_path.h"
@@ -45,8 +46,8 @@ public:
     /// overlapping requests is applied. No route logs "Stuck".
     void UpdatePath(const Ref<MapPath>& from, const Ref<MapPath>& to);
     void InitMove() override;
-    /// A search under way.
-    bool IsSearching() const { return searches_ > 0; }
+    /// The latest search is under way.
+    bool IsSearching() const;
 
     std::vector<Ref<MapPath>> listMapPath;
 
@@ -55,7 +56,8 @@ private:
     Routine Wait(std::shared_ptr<Search> search);
 
     std::uint64_t latest_ = 0;
-    int searches_ = 0;
+    /// Gone when its routine ended, also when hiding the mover stopped it.
+    std::weak_ptr<Search> latestSearch_;
 };
 
 }  // namespace cog

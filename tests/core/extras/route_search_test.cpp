@@ -128,6 +128,13 @@ TEST_F(RouteSearchTest, NoRouteLogsStuckAndOnlyTheLatestOfOverlappingRequestsApp
     mover.UpdatePath(Point("A"), Point("C"));
     Settle();
     EXPECT_EQ(Names(mover.listMapPath), "ABC");
+
+    // Hiding the mover drops its search, which then counts as over.
+    mover.UpdatePath(Point("A"), Point("D"));
+    mover.node().SetActive(false);
+    Step();
+    EXPECT_FALSE(mover.IsSearching());
+    EXPECT_TRUE(mover.listMapPath.empty());
 }
 
 TEST_F(RouteSearchTest, AnEleventhPointDropsTheOldestAndPutsTheMoverOnTheNext) {
