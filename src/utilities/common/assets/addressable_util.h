@@ -79,6 +79,15 @@ AsyncOperationHandle LoadAssetsAsync(std::string_view address, std::string_view 
 /// A picture is named by its path under art/, less the extension; none for an asset that is no picture.
 AsyncOperationHandle LoadSpriteAsync(AssetReference& reference, Progress progress,
                                      Callback<Sprite> completed);
+/// Textures are pictures here: flat, and drawn from the atlas.
+inline AsyncOperationHandle LoadTextureAsync(AssetReference& reference, Progress progress,
+                                             Callback<Sprite> completed) {
+    return LoadSpriteAsync(reference, std::move(progress), std::move(completed));
+}
+inline AsyncOperationHandle LoadTexture2DAsync(AssetReference& reference, Progress progress,
+                                               Callback<Sprite> completed) {
+    return LoadSpriteAsync(reference, std::move(progress), std::move(completed));
+}
 /// A picture file holds one picture.
 AsyncOperationHandle LoadSpritesAsync(AssetReference& reference, Progress progress,
                                       Callback<std::vector<Sprite>> completed);
