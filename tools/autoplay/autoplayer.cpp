@@ -25,11 +25,9 @@ constexpr int kMovesPerShop = 20;
 constexpr std::string_view kBattleAnswers[] = {"Claim",    "Give up",   "Home",
                                                "Continue", "No thanks", "Tap to start"};
 
-bool EndsWith(const ScreenItem& control, std::string_view end) { return control.path.ends_with(end); }
-
 const ScreenItem* FindControl(const std::vector<ScreenItem>& controls, std::string_view pathEnd) {
     for (const ScreenItem& control : controls) {
-        if (EndsWith(control, pathEnd)) return &control;
+        if (control.path.ends_with(pathEnd)) return &control;
     }
     return nullptr;
 }
@@ -41,8 +39,6 @@ const ScreenItem* Labelled(const std::vector<ScreenItem>& controls, std::string_
     return nullptr;
 }
 
-bool ShowsText(std::string_view fragment) { return Driver::Shows(fragment); }
-
 }  // namespace
 
 Autoplayer::Autoplayer(Playtest& playtest, AutoplayOptions options, std::ostream& out)
@@ -53,17 +49,19 @@ float Autoplayer::Now() const { return static_cast<float>(playtest_.driver.clock
 void Autoplayer::Wait(float seconds) { playtest_.driver.Wait(seconds); }
 
 void Autoplayer::Tap(const ScreenItem& control) {
-    if (options_.trace)
+    if (options_.trace) {
         std::clog << fmt::format("{:8.1f} {} tap {} \"{}\"", Now(), scene_, control.path, control.text)
                   << std::endl;
+    }
     playtest_.driver.Tap(control.rect.Center());
 }
 
 void Autoplayer::Drag(Vec2 from, Vec2 to) {
-    if (options_.trace)
+    if (options_.trace) {
         std::clog << fmt::format("{:8.1f} {} drag {:.0f} {:.0f} to {:.0f} {:.0f}", Now(), scene_, from.x,
                                  from.y, to.x, to.y)
                   << std::endl;
+    }
     playtest_.driver.Drag(from, to);
 }
 
@@ -218,8 +216,8 @@ bool Autoplayer::AnswerBattlePopup(const std::vector<ScreenItem>& controls) {
         if (control.path.find("LevelUp/Cards/Card") != std::string::npos) cards.push_back(&control);
     }
     if (!cards.empty()) {
-        // The careless player takes any card; the thoughtful one the first, which the battle offers as its
-        // pick.
+        // The careless player takes any card. The thoughtful one keeps to the first, so that two of its runs
+        // differ only by the game's own chances.
         const std::size_t pick =
             options_.policy == Policy::Careless
                 ? std::uniform_int_distribution<std::size_t>(0, cards.size() - 1)(random_)
@@ -250,7 +248,7 @@ bool Autoplayer::FollowBoardLesson(const std::vector<ScreenItem>& controls) {
     const bool slotOpen = std::ranges::any_of(controls, [](const ScreenItem& control) {
         return control.path.find("Strip/Slot") != std::string::npos;
     });
-    const bool moveAsked = ShowsText("Move a gear");
+    const bool moveAsked = Driver::Shows("Move a gear");
     if (!slotOpen && !moveAsked) return false;
     const BoardView view = BoardView::Read(playtest_);
     std::optional<Vec2> from;
