@@ -30,6 +30,10 @@ public:
     Ref<Text> label();
     Node& rectTransform() const { return node(); }
     Sprite sprite();
+    /// Leaves the size alone when the picture is already shown.
+    void sprite(Sprite value) {
+        if (value != sprite()) SetSprite(value);
+    }
     /// Resizes the image to the picture's proportions when `mAutoReize` asks for it.
     void SetSprite(Sprite pSprite);
     std::string text();

@@ -234,6 +234,9 @@ TEST_F(MessagesTest, ThePictureSetsTheSizeWhenAskedTo) {
         EXPECT_NEAR(bubble.node().Size().y, c.size.y, 0.01f) << c.fixed.x << " " << c.fixed.y;
     }
     EXPECT_EQ(bubble.sprite(), coin);
+    bubble.node().SetSize({10, 10});
+    bubble.sprite(coin);
+    EXPECT_EQ(bubble.node().Size(), Vec2(10, 10));
 }
 
 }  // namespace
