@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(StripPlay, GearsAreBoughtMergedSwappedAndSoldByTouch) {
+TEST_F(StripPlay, GearsAreBoughtSwappedAndSoldByTouchAndABuyBeyondTheCoinsMayBeDeclined) {
     ReachShop();
     const Ref<tolvane::GearKnot> left = NearMotor(0, -1), above = NearMotor(-1, 0);
     DragSlotTo(kUnitSlot, left->node());
@@ -103,6 +103,8 @@ TEST_F(StripPlay, GearsAreBoughtMergedSwappedAndSoldByTouch) {
 
 TEST_F(StripPlay, EqualSupportsMergeIntoOneOfTheNextLevel) {
     ReachShop();
+    const float prices =
+        static_cast<float>(Slot(kSupportSlot).currentPrice + Slot(kOtherSupportSlot).currentPrice);
     const Ref<tolvane::GearKnot> below = NearMotor(1, 0);
     DragSlotTo(kSupportSlot, below->node());
     const Ref<GearBase> support = PieceOn(below);
@@ -110,7 +112,7 @@ TEST_F(StripPlay, EqualSupportsMergeIntoOneOfTheNextLevel) {
     DragSlotTo(kOtherSupportSlot, support->node());
     EXPECT_EQ(support->GetComponent<SupportGear>()->level, 2);
     EXPECT_EQ(Board().listGearsOnBoad.size(), 1u);
-    EXPECT_EQ(Coins(), StatCurrencyInGame::kStartingCoins - 2 * 10);
+    EXPECT_EQ(Coins(), StatCurrencyInGame::kStartingCoins - prices);
     // The spent offer's slot takes no more touches until the next offers.
     EXPECT_FALSE(Driver::CanPress("Strip/Slot2"));
 }
