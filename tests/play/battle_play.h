@@ -18,8 +18,9 @@ protected:
     static constexpr float kToBattle = 14;
 
     /// `progress` is what the profile's "DataInGame" holds before the game starts; empty for a new player.
-    explicit BattlePlay(std::string_view progress = {}) {
+    explicit BattlePlay(std::string_view progress = {}, Vec2 screen = {1080, 1920}) {
         options.scene = "Start";
+        options.screenSize = screen;
         Restart();
         if (!progress.empty()) Storage::Saves().SetText("DataInGame", std::string(progress));
         play = std::make_unique<Playtest>(*driver);

@@ -19,7 +19,7 @@ class StripPlay : public BattlePlay {
 protected:
     static constexpr int kUnitSlot = 0, kSupportSlot = 1, kOtherSupportSlot = 2;
 
-    StripPlay() : BattlePlay(R"({"tut": 2})") {}
+    explicit StripPlay(Vec2 screen = {1080, 1920}) : BattlePlay(R"({"tut": 2})", screen) {}
 
     void ReachShop() {
         ReachBattle();
@@ -100,6 +100,38 @@ TEST_F(StripPlay, GearsAreBoughtSwappedAndSoldByTouchAndABuyBeyondTheCoinsMayBeD
     EXPECT_FALSE(PieceOn(left));
     EXPECT_EQ(Board().listGearsOnBoad, std::vector<Ref<GearBase>>{unit});
 }
+
+/// The same on each shape of screen.
+class ScreenStripPlay : public StripPlay, public testing::WithParamInterface<Vec2> {
+protected:
+    ScreenStripPlay() : StripPlay(GetParam()) {}
+};
+
+// The held gear rides above the finger, exactly as far below the next knot up as the drop reaches.
+TEST_P(ScreenStripPlay, AGearDroppedWithTheFingerOnAKnotLandsThere) {
+    ReachShop();
+    const Ref<tolvane::GearKnot> above = NearMotor(-1, 0);
+    driver->Drag(Driver::ScreenPoint(Slot(kUnitSlot).node()), Driver::ScreenPoint(above->node()));
+    Wait(1);
+    const Ref<GearBase> unit = PieceOn(above);
+    ASSERT_TRUE(unit) << "landed elsewhere";
+    EXPECT_FALSE(unit->imgWarning->IsActive());
+    EXPECT_EQ(unit.As<tolvane::GearItem>()->touchPoint, 1);
+
+    // And so on every other knot, the piece moved about the board.
+    for (const Ref<tolvane::GearKnot>& knot : Board().poolKnots) {
+        if (!knot || Board().GearOnKnot(knot)) continue;
+        driver->Drag(Driver::ScreenPoint(unit->node()), Driver::ScreenPoint(knot->node()));
+        Wait(0.3f);
+        EXPECT_EQ(unit->currentKnot, knot) << "row " << knot->row << ", column " << knot->column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenStripPlay,
+                         testing::Values(Vec2{1080, 1920}, Vec2{1080, 2400}, Vec2{1440, 1920}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(StripPlay, EqualSupportsMergeIntoOneOfTheNextLevel) {
     ReachShop();

@@ -27,6 +27,11 @@ constexpr std::array kBattleSteps{GearShop::FIRST_BATTLE, GearShop::SECOND_BATTL
 
 float PlanarDistance(Vec2 a, Vec2 b) { return Distance(a, b); }
 
+// With the finger on a knot, the held piece lies exactly the drop distance from the next knot up (the knot
+// spacing less the hold height); the margin keeps rounding, which differs with the screen's shape, from
+// handing it that farther knot.
+constexpr float kDropReach = GearManager::kDropDistance - 1e-3f;
+
 void RaiseLayer(const Ref<GearBase>& piece, bool raise) {
     if (const Ref<GearItem> troop = piece.As<GearItem>()) {
         troop->RaiseLayer(raise);
@@ -226,7 +231,7 @@ void GearManager::FinishTouch(Vec3 /*finishTouchPos*/) {
     Ref<GearKnot> dropKnot;
     for (const Ref<GearKnot>& knot : poolKnots) {
         if (knot && knot->node().IsActiveInScene() && !knot->isOccupied &&
-            PlanarDistance(Vec2(knot->node().Position()), at) <= kDropDistance) {
+            PlanarDistance(Vec2(knot->node().Position()), at) <= kDropReach) {
             dropKnot = knot;
             break;
         }
