@@ -6,8 +6,11 @@
 
 #include "engine/render/puppet.h"
 #include "game/combat/arms/player.h"
+#include "game/combat/unit/i_enemy.h"
 #include "game/data/battle_stats.h"
+#include "game/data/data_build.h"
 #include "game/data/ids.h"
+#include "game/flow/enemy_manager.h"
 #include "game/flow/gears/gear_base.h"
 #include "game/flow/gears/gear_manager.h"
 #include "game/flow/screens/tutorial.h"
@@ -200,12 +203,23 @@ protected:
         const float coins = SaveGame::dataCurrencyGroup.Coin();
         const int keys = SaveGame::dataGearGroup.numberKeySilver;
         ASSERT_TRUE(WinBattle()) << "chapter " << chapter << " lost at wave " << GamePlayManager::waveCurrent;
+        soldierHp.reset();
+        for (const Ref<IEnemy>& ally : EnemyManager::ins->listAlly) {
+            if (ally && ally->stat.ID_ENEMY == kTinSoldier) soldierHp = ally->stat.hp;
+        }
         EXPECT_EQ(SaveGame::dataGearGroup.numberKeySilver, keys + 1);
         EXPECT_EQ(SaveGame::dataInGame.ChapterCurrent, chapter + 1);
         const int waves = GamePlayManager::waveTotal;
         ClaimAndGoHome();
         EXPECT_EQ(SaveGame::dataCurrencyGroup.Coin() - coins,
                   static_cast<float>(waves * GamePlayManager::kCoinsPerWave));
+    }
+
+    /// The health that the last battle gave its tin soldiers, when it had any.
+    std::optional<float> soldierHp;
+    static constexpr int kTinSoldier = 1;
+    static float SoldierHpAtLevel(int level) {
+        return DataBuild::Instance().listStatUpgradeAlly.at(kTinSoldier - 1).upgradeHp.at(level - 1);
     }
 
     static int Tut() { return SaveGame::dataInGame.tut; }
@@ -248,6 +262,7 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
     EXPECT_EQ(Varn::Player::ins->node().GetComponentInChildren<Puppet>()->Skins(), dressed)
         << "the battle's hero wears what was equipped";
     WinAndCollect(3);
+    EXPECT_EQ(soldierHp, SoldierHpAtLevel(1));
 
     // The unit lesson, paid with what the battles brought.
     EXPECT_TRUE(TabOpen(HomeTab::kHeroes));
@@ -258,8 +273,10 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
     EXPECT_LT(SaveGame::dataCurrencyGroup.Coin(), coins);
     Press("TabBar/Row/Battle");
     Wait(0.6f);
+    EXPECT_EQ(SaveGame::dataCharacterGroup.listLevelUnit[kTinSoldier - 1], 2);
     PlayFromHome(4);
     WinAndCollect(4);
+    EXPECT_EQ(soldierHp, SoldierHpAtLevel(2)) << "the soldiers fight at the level bought at home";
     EXPECT_FALSE(TabOpen(HomeTab::kTalents));
     PlayFromHome(5);
     WinAndCollect(5);

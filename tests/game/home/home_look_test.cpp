@@ -8,14 +8,17 @@
 namespace cog {
 namespace {
 
-/// A player far into the game, with something in every list.
+/// A new player just back from the first battle, and a player far into the game with something in every list.
 class HomeLookTest : public HomeTest {
 protected:
-    static constexpr int kChapter = 12;
+    static constexpr int kNewChapter = 2;
+    static constexpr int kFullChapter = 12;
 
     struct Look {
         const char* name;
         std::vector<const char*> presses;
+        /// A new player has nothing here to open.
+        bool fullOnly = false;
     };
 
     static std::vector<Look> Looks() {
@@ -23,7 +26,7 @@ protected:
                 {"shop", {"TabBar/Row/Shop"}},
                 {"equipment", {"TabBar/Row/Equipment"}},
                 {"soldiers", {"TabBar/Row/Heroes"}},
-                {"heroes", {"TabBar/Row/Heroes", "Views/Heroes"}},
+                {"heroes", {"TabBar/Row/Heroes", "Views/Heroes"}, true},
                 {"talents", {"TabBar/Row/Talents"}},
                 {"settings", {"Top/Settings"}},
                 {"stats", {"Top/Stats"}},
@@ -32,14 +35,14 @@ protected:
                 {"missions", {"Left/Missions"}},
                 {"gifts", {"Right/Gift"}},
                 {"collection", {"Right/Collection"}},
-                {"chest", {"TabBar/Row/Shop", "Silver/Buy", "Open"}},
-                {"gear", {"TabBar/Row/Equipment", "List/Gear0"}},
+                {"chest", {"TabBar/Row/Shop", "Silver/Buy", "Open"}, true},
+                {"gear", {"TabBar/Row/Equipment", "List/Gear0"}, true},
                 {"merge", {"TabBar/Row/Equipment", "Prints/Merge"}},
-                {"level-up", {"TabBar/Row/Heroes", "Views/Heroes", "Actions/Upgrade"}}};
+                {"level-up", {"TabBar/Row/Heroes", "Views/Heroes", "Actions/Upgrade"}, true}};
     }
 
-    static void Prepare() {
-        Progress().ChapterSelect = kChapter;
+    static void PrepareFull() {
+        Progress().ChapterSelect = kFullChapter;
         Progress().tut = 13;
         Progress().isRateUs = true;
         Currency().SetCoin(1234567);
@@ -70,31 +73,44 @@ protected:
     // Pictures are left beside the test for a person to look at.
     void CheckEveryLook(Vec2 size) {
         options.screenSize = size;
-        Restart();
-        LoadProfile();
-        Prepare();
+        for (const bool full : {false, true}) {
+            Restart();
+            LoadProfile();
+            // The rating prompt of the second chapter would stand in front of the tabs.
+            Progress().isShowRateUsFirstTime = true;
+            if (full) PrepareFull();
+            // One renderer keeps its atlas from picture to picture.
+            OffscreenRenderer renderer;
+            for (const Look& look : Looks()) {
+                if (look.fullOnly && !full) continue;
+                const std::string name =
+                    fmt::format("home-{}-{}-{}x{}", full ? "full" : "new", look.name, size.x, size.y);
+                SCOPED_TRACE(name);
+                Enter(full ? kFullChapter : kNewChapter);
+                for (const char* press : look.presses) {
+                    driver->Press(press);
+                    Wait(0.8f);
+                }
+                WritePng(renderer.Capture(), name + ".png");
+                CheckLook(size);
+            }
+        }
+    }
+
+    /// Texts fit their boxes and the screen; controls lie wholly on the screen and inside the sides of their
+    /// list.
+    static void CheckLook(Vec2 size) {
         const Rect screen{{}, size};
-        OffscreenRenderer renderer;
-        for (const Look& look : Looks()) {
-            const std::string name = fmt::format("home-{}-{}x{}", look.name, size.x, size.y);
-            SCOPED_TRACE(name);
-            Enter(kChapter);
-            for (const char* press : look.presses) {
-                driver->Press(press);
-                Wait(0.8f);
-            }
-            WritePng(renderer.Capture(), name + ".png");
-            for (const ScreenItem& text : Driver::Texts()) {
-                EXPECT_FALSE(text.overflows) << text.path;
-                EXPECT_EQ(text.rect.Intersection(screen), text.rect) << text.path;
-            }
-            for (const ScreenItem& control : Driver::Controls()) {
-                EXPECT_EQ(control.rect.Intersection(screen), control.rect) << control.path;
-                // Lists scroll up and down only: a control cut at a side can never be scrolled into view.
-                const Rect clip = ClipOf(control.path, screen);
-                EXPECT_GE(control.rect.min.x, clip.min.x - 1) << control.path;
-                EXPECT_LE(control.rect.max.x, clip.max.x + 1) << control.path;
-            }
+        for (const ScreenItem& text : Driver::Texts()) {
+            EXPECT_FALSE(text.overflows) << text.path;
+            EXPECT_EQ(text.rect.Intersection(screen), text.rect) << text.path;
+        }
+        for (const ScreenItem& control : Driver::Controls()) {
+            EXPECT_EQ(control.rect.Intersection(screen), control.rect) << control.path;
+            // Lists scroll up and down only: a control cut at a side can never be scrolled into view.
+            const Rect clip = ClipOf(control.path, screen);
+            EXPECT_GE(control.rect.min.x, clip.min.x - 1) << control.path;
+            EXPECT_LE(control.rect.max.x, clip.max.x + 1) << control.path;
         }
     }
 };
