@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "autoplay/autoplayer.h"
@@ -35,6 +36,24 @@ INSTANTIATE_TEST_SUITE_P(Policies, AutoplayRun, testing::Values(Policy::Careless
                          [](const testing::TestParamInfo<Policy>& info) {
                              return info.param == Policy::Careless ? "Careless" : "Thoughtful";
                          });
+
+/// A wave takes longer than this player's patience, so it gives up inside the first one, saying what it saw.
+using AutoplayPatience = BattlePlay;
+
+TEST_F(AutoplayPatience, APlayerThatSeesNothingMoveOnGivesUpAndSaysWhatHoldsTheWave) {
+    AutoplayOptions options;
+    options.stuckAfter = 4;
+    options.stuckShot = testing::TempDir() + "autoplay-stuck.png";
+    std::ostringstream lines;
+    Autoplayer player(*play, options, lines);
+
+    ASSERT_EQ(player.Run(), AutoplayEnd::Stuck) << player.Reason();
+    EXPECT_TRUE(player.Battles().empty());
+    EXPECT_THAT(player.Reason(), testing::StartsWith("stuck in SigmaScene for 4 s"));
+    EXPECT_THAT(player.Reason(), testing::HasSubstr("\"gameState\":\"RUNWAVE\""));
+    EXPECT_THAT(player.Reason(), testing::HasSubstr("the wave still counts on"));
+    EXPECT_TRUE(std::filesystem::exists(options.stuckShot));
+}
 
 }  // namespace
 }  // namespace cog
