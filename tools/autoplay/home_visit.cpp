@@ -189,9 +189,8 @@ bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
         if (control.path.find("Soldiers/Unit") == std::string::npos || !control.path.ends_with("/Upgrade")) {
             continue;
         }
-        // A soldier's cell shows its level; one at 0 is not owned yet. New soldiers join the offers in battle
-        // and thin out the ones that were levelled, and trials showed that buying them loses more chapters
-        // than levelling the tin soldier.
+        // A soldier's cell shows its level; one at 0 is not owned yet. Trial runs that bought new soldiers
+        // needed more battles for the campaign than runs that levelled the soldiers already owned.
         const ScreenItem* cell =
             Ending(controls, control.path.substr(0, control.path.size() - kUpgradeSuffix.size()));
         if (cell && cell->text == "0") continue;

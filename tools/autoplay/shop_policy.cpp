@@ -119,9 +119,9 @@ std::optional<BoardMove> ChainPlacement(const BoardView& view, float coins, bool
     return DropOn(view, dearest->at, BestKnot(view, frontier));
 }
 
-/// Fighters come first, then supports to speed them up. Merging makes room: a merged piece is worth no more
-/// than the two it was made of, and it takes a piece out of the chain, so the player merges only once the
-/// chain has no free knot left.
+/// Fighters come first, then supports to speed them up. Merging makes room, and little else: a merged
+/// support adds what its two halves added, and a merged item gear fires where two fired. So the player
+/// merges only once the chain has no free knot left.
 std::optional<BoardMove> ThoughtfulMove(const BoardView& view, float coins) {
     if (view.motorKnot < 0) return std::nullopt;
     if (!ChainFrontier(view).empty()) {
