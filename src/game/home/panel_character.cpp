@@ -257,12 +257,14 @@ void PanelCharacter::OnSelect(const Ref<UICharacterPiece>& cell) {
     ShowDataCharacter(cell->statCharacter);
 }
 
+void DressHero(Puppet& figure, int heroId, const std::vector<std::string>& characterSkins) {
+    if (PanelGear::ins) return figure.SetSkins(PanelGear::ins->skins.Compose(heroId));
+    if (heroId >= 0 && heroId < static_cast<int>(characterSkins.size()))
+        figure.SetSkins({characterSkins[heroId]});
+}
+
 void PanelCharacter::SetSkin(int heroId) {
-    if (!skeleton) return;
-    // Dressed in the gun and gear that are worn, from the lists the equipment tab dresses its figure from.
-    if (PanelGear::ins) return skeleton->SetSkins(PanelGear::ins->skins.Compose(heroId));
-    if (heroId >= 0 && heroId < static_cast<int>(listNameSkin.size()))
-        skeleton->SetSkins({listNameSkin[heroId]});
+    if (skeleton) DressHero(*skeleton, heroId, listNameSkin);
 }
 
 void PanelCharacter::ShowDataCharacter(const StatCharacter& row) {

@@ -18,6 +18,10 @@ class PanelCharacter;
 class Puppet;
 class Text;
 
+/// Dresses a hero's preview in the gun and gear that are worn, from the lists the equipment tab dresses its
+/// own figure from; with no equipment tab, in the character's skin of `characterSkins` alone.
+void DressHero(Puppet& figure, int heroId, const std::vector<std::string>& characterSkins);
+
 /// One hero.
 class UICharacterPiece final : public Component {
 public:

@@ -68,9 +68,7 @@ int PopupUpgradeHero::Level() const {
 }
 
 void PopupUpgradeHero::SetSkin(int heroId) {
-    if (skeleton && heroId >= 0 && heroId < static_cast<int>(listNameSkin.size())) {
-        skeleton->SetSkins({listNameSkin[heroId]});
-    }
+    if (skeleton) DressHero(*skeleton, heroId, listNameSkin);
 }
 
 void PopupUpgradeHero::ShowLevel() { SetText(txtLevel, fmt::format("Lv {}/{}", Level(), MaxLevel())); }

@@ -109,6 +109,10 @@ TEST_F(HeroesTest, EachHeroIsPreviewedWearingTheEquippedGunAndGear) {
     EXPECT_THAT(Tab().skeleton->Skins(), testing::ElementsAre("character/cat", worn[0], worn[1]));
     OpenHero(0);
     EXPECT_THAT(Tab().skeleton->Skins(), testing::ElementsAre("character/bunny", worn[0], worn[1]));
+    driver->Press("Actions/Upgrade");
+    Wait(0.5f);
+    EXPECT_THAT(UIHome::ins->popupUpgradeHero->skeleton->Skins(),
+                testing::ElementsAre("character/bunny", worn[0], worn[1]));
 }
 
 TEST_F(HeroesTest, EquippingMovesTheOneMark) {
