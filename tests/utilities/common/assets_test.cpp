@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 #include "utilities/common/assets/asset_manager.h"
+#include "utilities/common/scheduler/step_routine_host.h"
 
 namespace cog {
 namespace {
@@ -175,6 +176,21 @@ TEST_F(AssetsTest, ALabelLoadFilesItsAssetsUnderTheirIdentifiersOnly) {
     Step(2);
     EXPECT_TRUE(AssetManager::IsLoaded(kCrate));
     EXPECT_FALSE(AssetManager::IsLoaded(kNote));
+}
+
+TEST_F(AssetsTest, ALabelOperationWithoutMapsFilesIntoItsOwnAndReportsEachKeyOnce) {
+    std::vector<std::string> heard;
+    auto labelLoad = std::make_shared<LoadAssetsByLabelOperation>(
+        nullptr, nullptr, "props",
+        [&](const std::string& key, AsyncOperationHandle) { heard.push_back(key); });
+    const AsyncOperationHandle operation = Addressables::CreatePendingOperation("own maps");
+    StepRoutineUtil::StartRoutine(Owner::Process(),
+                                  LoadAssetsByLabelOperation::Execute(labelLoad, operation));
+    Settle(operation);
+    EXPECT_EQ(operation.Status(), AsyncOperationStatus::Succeeded);
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, (std::vector<std::string>{kCrate, kNote}));
+    EXPECT_EQ(AssetManager::loadedAssetsCount() + AssetManager::loadingAssetsCount(), 0);
 }
 
 }  // namespace

@@ -200,22 +200,13 @@ void AssetManager::Unload(std::string_view key) {
     OnAssetUnloaded(std::string(key));
 }
 
-bool AssetManager::TryGetKeyLocationID(const ResourceLocator& locator, std::string_view key,
-                                       std::string& id) {
-    id.clear();
-    const std::vector<ResourceLocation> locations = locator.Locate(key);
-    if (locations.size() != 1) return false;
-    id = locations.front().InternalId;
-    return true;
-}
-
 std::vector<std::string> AssetManager::KeysOf(const std::vector<ResourceLocation>& locations) {
     std::vector<std::string> keys;
     keys.reserve(locations.size());
     for (const ResourceLocator& locator : Addressables::ResourceLocators()) {
         for (const std::string& key : locator.Keys()) {
             std::string id;
-            if (!IsGuid(key) || !TryGetKeyLocationID(locator, key, id)) continue;
+            if (!IsGuid(key) || !LoadAssetsByLabelOperation::TryGetKeyLocationID(locator, key, id)) continue;
             if (std::ranges::any_of(locations,
                                     [&](const ResourceLocation& at) { return at.InternalId == id; })) {
                 keys.push_back(key);
@@ -243,13 +234,47 @@ void AssetManager::UnloadByLabel(std::string_view label) {
          }});
 }
 
-namespace {
+LoadAssetsByLabelOperation::LoadAssetsByLabelOperation(Map* loaded, Map* loading, std::string label,
+                                                       LoadedCallback loadedCallback)
+    : _label(std::move(label)),
+      ownLoaded_(loaded ? nullptr : std::make_unique<Map>()),
+      ownLoading_(loading ? nullptr : std::make_unique<Map>()),
+      _loadedDictionary(loaded ? loaded : ownLoaded_.get()),
+      _loadingDictionary(loading ? loading : ownLoading_.get()),
+      _loadedCallback(std::move(loadedCallback)) {}
 
-/// Loads every location of the label and files the identifier keys that lead to each, first as loading,
-/// then as loaded.
-Routine LoadByLabel(AsyncOperationHandle operation, std::string label,
-                    std::function<void(const std::string&, AsyncOperationHandle, bool loaded)> file) {
-    const AsyncOperationHandle lookup = Addressables::LoadResourceLocationsAsync({label});
+bool LoadAssetsByLabelOperation::TryGetKeyLocationID(const ResourceLocator& locator, std::string_view key,
+                                                     std::string& id) {
+    id.clear();
+    const std::vector<ResourceLocation> locations = locator.Locate(key);
+    if (locations.size() != 1) return false;
+    id = locations.front().InternalId;
+    return true;
+}
+
+void LoadAssetsByLabelOperation::Register(const std::map<std::string, AsyncOperationHandle>& loading,
+                                          bool loaded) {
+    for (const ResourceLocator& locator : Addressables::ResourceLocators()) {
+        for (const std::string& key : locator.Keys()) {
+            std::string id;
+            if (!IsGuid(key) || !TryGetKeyLocationID(locator, key, id)) continue;
+            const auto found = loading.find(id);
+            if (found == loading.end()) continue;
+            if (!loaded) {
+                _loadingDictionary->try_emplace(key, found->second);
+                continue;
+            }
+            _loadingDictionary->erase(key);
+            if (_loadedDictionary->try_emplace(key, found->second).second && _loadedCallback) {
+                _loadedCallback(key, found->second);
+            }
+        }
+    }
+}
+
+Routine LoadAssetsByLabelOperation::Execute(std::shared_ptr<LoadAssetsByLabelOperation> self,
+                                            AsyncOperationHandle operation) {
+    const AsyncOperationHandle lookup = Addressables::LoadResourceLocationsAsync({self->_label});
     while (!lookup.IsDone()) co_await NextFrame{};
     std::map<std::string, AsyncOperationHandle> loading;
     std::vector<AsyncOperationHandle> loads;
@@ -258,45 +283,27 @@ Routine LoadByLabel(AsyncOperationHandle operation, std::string label,
         loads.push_back(load);
         loading.try_emplace(location.InternalId, load);
     }
-    const auto pass = [&](bool loaded) {
-        for (const ResourceLocator& locator : Addressables::ResourceLocators()) {
-            for (const std::string& key : locator.Keys()) {
-                std::string id;
-                if (!IsGuid(key) || !AssetManager::TryGetKeyLocationID(locator, key, id)) continue;
-                if (const auto found = loading.find(id); found != loading.end())
-                    file(key, found->second, loaded);
-            }
-        }
-    };
-    pass(false);
+    self->Register(loading, false);
     std::string failure;
     for (const AsyncOperationHandle& load : loads) {
         while (!load.IsDone()) co_await NextFrame{};
         if (load.Status() == AsyncOperationStatus::Failed && failure.empty())
             failure = load.OperationException();
     }
-    pass(true);
+    self->Register(loading, true);
     auto result = std::make_shared<LoadedAsset>();
-    result->path = label;
+    result->path = self->_label;
     Addressables::Complete(operation, std::move(result), failure);
 }
-
-}  // namespace
 
 AsyncOperationHandle AssetManager::LoadAssetsByLabelAsync(std::string_view label) {
     const AsyncOperationHandle operation =
         Addressables::CreatePendingOperation(fmt::format("label {}", label));
-    StepRoutineUtil::StartRoutine(
-        Owner::Process(), LoadByLabel(operation, std::string(label),
-                                      [](const std::string& key, AsyncOperationHandle load, bool loaded) {
-                                          if (!loaded) {
-                                              m_LoadingAssets.try_emplace(key, load);
-                                              return;
-                                          }
-                                          m_LoadingAssets.erase(key);
-                                          if (m_LoadedAssets.try_emplace(key, load).second)
-                                              OnAssetLoaded(key, load);
-                                      }));
+    auto labelLoad = std::make_shared<LoadAssetsByLabelOperation>(
+        &m_LoadedAssets, &m_LoadingAssets, std::string(label),
+        [](const std::string& key, AsyncOperationHandle load) { OnAssetLoaded(key, load); });
+    StepRoutineUtil::StartRoutine(Owner::Process(),
+                                  LoadAssetsByLabelOperation::Execute(std::move(labelLoad), operation));
     return operation;
 }
 

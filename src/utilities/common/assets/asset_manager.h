@@ -3,11 +3,14 @@
 /// developer settings say.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "utilities/common/assets/asset_reference.h"
 
 namespace cog {
@@ -30,6 +33,35 @@ private:
     void OnDestroy() override {
         if (!onDestroyed.IsEmpty()) onDestroyed(*this);
     }
+};
+
+/// Loads every asset of a label and files each under the identifier keys that lead to it: as loading
+/// while the loads run, and as loaded once all of them have ended, whatever their outcome.
+class LoadAssetsByLabelOperation {
+public:
+    using Map = std::map<std::string, AsyncOperationHandle, std::less<>>;
+    using LoadedCallback = std::function<void(const std::string&, AsyncOperationHandle)>;
+
+    /// A missing map is replaced by an empty one of the operation's own.
+    LoadAssetsByLabelOperation(Map* loaded, Map* loading, std::string label, LoadedCallback loadedCallback);
+
+    /// Runs the loads and then completes `operation` with the label, failed when any load failed. Takes
+    /// the operation by its owner, which the run keeps alive.
+    static Routine Execute(std::shared_ptr<LoadAssetsByLabelOperation> self, AsyncOperationHandle operation);
+
+    /// The one location of the key, or none when it has none or several.
+    static bool TryGetKeyLocationID(const ResourceLocator& locator, std::string_view key, std::string& id);
+
+private:
+    /// Files the identifier keys whose location is one of `loading`'s.
+    void Register(const std::map<std::string, AsyncOperationHandle>& loading, bool loaded);
+
+    std::string _label;
+    std::unique_ptr<Map> ownLoaded_;
+    std::unique_ptr<Map> ownLoading_;
+    Map* _loadedDictionary;
+    Map* _loadingDictionary;
+    LoadedCallback _loadedCallback;
 };
 
 class AssetManager {
@@ -116,11 +148,9 @@ public:
 
     /// Which identifier keys of the locators lead to one of the locations.
     static std::vector<std::string> KeysOf(const std::vector<ResourceLocation>& locations);
-    /// The one location of the key, or none when it has none or several.
-    static bool TryGetKeyLocationID(const ResourceLocator& locator, std::string_view key, std::string& id);
 
 private:
-    using Map = std::map<std::string, AsyncOperationHandle, std::less<>>;
+    using Map = LoadAssetsByLabelOperation::Map;
 
     static void CheckKey(const AssetReference& reference);
     static Ref<Node> MakeCopy(const std::string& key, const LoadedAsset& asset, Vec3 position, float angle,
