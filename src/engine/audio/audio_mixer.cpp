@@ -79,6 +79,14 @@ int AudioMixer::BusyVoices() const {
     return AudioDevice::kChannels - static_cast<int>(std::ranges::count(channels_, 0, &Channel::voice));
 }
 
+std::vector<AudioMixer::Voice> AudioMixer::Voices() const {
+    std::vector<Voice> voices;
+    for (const Channel& channel : channels_) {
+        if (channel.voice != 0) voices.push_back({channel.clip, channel.settings, channel.position});
+    }
+    return voices;
+}
+
 AudioMixer::Channel* AudioMixer::Find(int voice) {
     const auto found = std::ranges::find(channels_, voice, &Channel::voice);
     return voice == 0 || found == channels_.end() ? nullptr : &*found;

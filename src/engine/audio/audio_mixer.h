@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/base/object.h"
 #include "engine/platform/audio_device.h"
@@ -27,6 +28,15 @@ public:
     void Stop(int voice);
 
     int BusyVoices() const;
+
+    /// What a busy voice plays, and from where, as of the latest late update.
+    struct Voice {
+        AudioClip clip;
+        VoiceSettings settings;
+        float position = 0;
+    };
+    /// For measuring the mix: every busy voice.
+    std::vector<Voice> Voices() const;
 
 private:
     struct Channel {
