@@ -1,9 +1,8 @@
-/// Measures of finished sound for the checks on the game's clips and its mix: levels, and a picture of how a
-/// clip's spectrum moves that two clips can be compared by.
+/// Measures of finished sound for the checks on the game's clips and its mix: levels, and what tells one
+/// clip from another.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <vector>
 
