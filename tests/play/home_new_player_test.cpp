@@ -292,5 +292,33 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
     EXPECT_FALSE(TutHome::ins->bg->IsActiveInScene());
 }
 
+/// The same first lesson on the other shapes of screen, where the board and the prompts stand elsewhere.
+class NewPlayerShapePlay : public NewPlayerPlay, public testing::WithParamInterface<Vec2> {
+protected:
+    NewPlayerShapePlay() {
+        options.screenSize = GetParam();
+        Restart();
+        play = std::make_unique<Playtest>(*driver);
+    }
+};
+
+TEST_P(NewPlayerShapePlay, TheFirstTwoChaptersAndTheChestLessonArePlayedByTouch) {
+    ReachBattle();
+    WinAndCollect(1);
+    if (Driver::CanPress("Later")) Press("Later");
+    PlayFromHome(2);
+    WinAndCollect(2);
+    Press("Open");
+    Wait(0.5f);
+    Press("RewardChest/Frame/Close");
+    TapPointed("Go to Equipment");
+    TapPointed("Tap to select weapon");
+    TapPointed("");
+    TapPointed("Tap to play");
+    EXPECT_EQ(Tut(), Step::kUnit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NewPlayerShapePlay, testing::Values(Vec2{1080, 2400}, Vec2{1440, 1920}));
+
 }  // namespace
 }  // namespace cog
