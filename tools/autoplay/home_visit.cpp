@@ -12,7 +12,6 @@ constexpr float kAfterPress = 0.6f;
 constexpr float kAfterRoll = 2.5f;
 /// Presses of one visit home before the player goes to battle whatever is left to do.
 constexpr int kErrandsPerVisit = 80;
-constexpr std::string_view kUpgradeSuffix = "/Upgrade";
 /// Soldiers, talents and the hero.
 constexpr int kUpgradeKinds = 3;
 
@@ -186,14 +185,10 @@ bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
     const ScreenItem* cheapest = nullptr;
     float lowest = coins + 1;
     for (const ScreenItem& control : controls) {
+        // A soldier at level 0 is bought by the same button.
         if (control.path.find("Soldiers/Unit") == std::string::npos || !control.path.ends_with("/Upgrade")) {
             continue;
         }
-        // A soldier's cell shows its level; one at 0 is not owned yet. Trial runs that bought new soldiers
-        // needed more battles for the campaign than runs that levelled the soldiers already owned.
-        const ScreenItem* cell =
-            Ending(controls, control.path.substr(0, control.path.size() - kUpgradeSuffix.size()));
-        if (cell && cell->text == "0") continue;
         const float price = Amount(control.text).value_or(coins + 1);
         if (price > coins || price >= lowest) continue;
         lowest = price;
