@@ -310,7 +310,10 @@ void Boss2Attack::Attack() {
 // The older bosses' own walk, straight at `des`.
 
 namespace {
-void WalkAt(IMove& move, float distance) {
+/// A straight step toward `goal`, which becomes `des`. Nothing while held or pushed back.
+void WalkAt(IMove& move, Vec2 goal, float distance) {
+    if (move.isKnockingBack || move.ienemy->IsHeld()) return;
+    move.des = Vec3(goal, 0);
     const float step = move.speed() / distance * Ez::TimeMod() * kStompStep;
     move.node().SetPosition(Vec2(MoveTowards(Vec2(move.node().Position()), Vec2(move.des), step)));
 }
@@ -327,12 +330,16 @@ void MoveBoss1::Update() {
         if (ShakeCamera::ins) ShakeCamera::ins->isShake = false;
         return;
     }
-    WalkAt(*this, Distance);
+    WalkAt(*this, Heading(), Distance);
     if (ShakeCamera::ins) ShakeCamera::ins->ShakeBoss();
 }
 
 void MoveBoss1::Stop() {
     IMove::Stop();
+    if (ShakeCamera::ins) ShakeCamera::ins->isShake = false;
+}
+
+void MoveBoss1::OnDisable() {
     if (ShakeCamera::ins) ShakeCamera::ins->isShake = false;
 }
 
@@ -342,7 +349,7 @@ void Boss2Move::Describe(Fields& fields) {
 }
 
 void Boss2Move::Update() {
-    if (ienemy->IsInitialised() && isMove) WalkAt(*this, Distance);
+    if (ienemy->IsInitialised() && isMove) WalkAt(*this, Heading(), Distance);
 }
 
 // The staged death: smoke, the figure steps out of the boss, the camera closes in and lets go, and the
@@ -363,6 +370,8 @@ void Boss1Die::Die() {
     if (!BaseDie()) return;
     if (StopsShake() && ShakeCamera::ins) ShakeCamera::ins->isShake = false;
     if (Varn::Pool::ins) Vfx::Show(Varn::Pool::ins->GetVfxSomkeDie(), node().Position());
+    // The boss stays on the lane for its staged death, so its walking dust must settle now.
+    if (ienemy->move && ienemy->move->smokeWalk) ienemy->move->smokeWalk->SetActive(false);
     animEnemy->PlayerAnimCross("idle", 0);
     managerTimer.Set("delaysmoke", kSmokeSeconds, [this] {
         animEnemy->animator->node().SetActive(false);

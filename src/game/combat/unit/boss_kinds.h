@@ -129,8 +129,13 @@ public:
     float timeCurrent = 0;
     float Distance = 1;
 
+protected:
+    bool WalksByItself() const override { return true; }
+
 private:
     void Update() override;
+    /// A boss that leaves the lane, at the base or after its death, stops the shake it keeps up.
+    void OnDisable() override;
 };
 
 class Boss2Move final : public IMove {
@@ -138,6 +143,9 @@ public:
     void Describe(Fields& fields) override;
 
     float Distance = 1;
+
+protected:
+    bool WalksByItself() const override { return true; }
 
 private:
     void Update() override;

@@ -125,12 +125,18 @@ public:
 
 protected:
     void OnCreate() override;
-    /// The agent's speed for a factor on the walking speed; 0 while the unit is held.
+    /// The agent's speed for a factor on the walking speed; 0 while the unit is held, and for a kind that
+    /// walks by itself.
     void ApplyAgentSpeed(float factor);
+    virtual bool WalksByItself() const { return false; }
+    /// The end of the unit's row at its destination.
+    Vec2 Goal() const;
+    /// Where a kind that walks by itself heads: the walk order's goal, since the lane moves with the board,
+    /// or else `des`.
+    Vec2 Heading() const { return destination ? Goal() : Vec2(des); }
 
 private:
     Routine KnockbackRun(Vec3 direction);
-    Vec2 Goal() const;
 
     bool isListening_ = false;
     float row_ = 0;

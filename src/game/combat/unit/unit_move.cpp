@@ -48,7 +48,7 @@ float IMove::speed() const {
 // The slow scales the walk too, and nothing but the end of a stun or a freeze lets a held unit walk.
 void IMove::ApplyAgentSpeed(float factor) {
     if (!navAgent) return;
-    navAgent->speed = ienemy->IsHeld() ? 0 : speed() * temp * factor;
+    navAgent->speed = ienemy->IsHeld() || WalksByItself() ? 0 : speed() * temp * factor;
 }
 
 void IMove::Init(float /*speed*/, Ref<Node> to) {

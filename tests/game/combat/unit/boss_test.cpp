@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/combat/battle_camera.h"
 #include "game/combat/unit/boss_kinds.h"
+#include "game/flow/battle/shake_camera.h"
 #include "lane_fixture.h"
 
 namespace cog {
@@ -93,6 +94,33 @@ TEST_F(BossTest, TheStoneGiantHealsOnceAtHalfAndIsImmuneMeanwhile) {
     giant->attack->canAttack = true;
     giant->attack->StartActtack();
     EXPECT_FALSE(giant->attack->IsUsingSkill()) << "once a life";
+}
+
+TEST_F(BossTest, TheTwoStompingBossesWalkTheirOwnRowToTheBaseAndOnlyTheMammothShakesTheGround) {
+    struct Case {
+        int id;
+        bool shakes;
+    };
+    for (const Case c : {Case{20, true}, {21, false}}) {
+        SCOPED_TRACE(c.id);
+        const int before = Base().hpCurrent;
+        const Ref<IEnemy> boss = WaveOf(c.id);
+        Wait(kArmed);
+        const Vec2 start = At(*boss);
+        Wait(1);
+        EXPECT_FLOAT_EQ(boss->move->navAgent->speed, 0) << "it walks by itself, never twice as fast";
+        EXPECT_LT(At(*boss).x, start.x - 0.2f);
+        EXPECT_NEAR(At(*boss).y, start.y, 1e-3f) << "along its row, wherever the lane lies";
+        EXPECT_EQ(ShakeCamera::ins->isShake, c.shakes);
+        boss->Stun(1);
+        const Vec2 held = At(*boss);
+        Wait(0.5f);
+        EXPECT_EQ(At(*boss), held) << "stunned";
+        Wait(30);
+        EXPECT_FALSE(boss->node().IsActiveInScene()) << "it reached the base";
+        EXPECT_EQ(Base().hpCurrent, before - 1);
+        EXPECT_FALSE(ShakeCamera::ins->isShake);
+    }
 }
 
 /// The parts of the two older bosses, on a boss of the shipped tables: their walk, their stomp and their
