@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/ez.h"
 #include "engine/physics/walking_agent.h"
 #include "game/combat/unit/ally_home.h"
@@ -19,6 +21,17 @@ constexpr float kMoveFade = 0.25f;
 constexpr float kKnockDistance = 0.3f;
 constexpr float kKnockSlide = 0.2f;
 constexpr float kKnockHold = 1;
+
+/// The lane ends at the two home points, as a walkable area would. A push past the enemies' home left a
+/// unit that fights from afar standing where no ally could reach it, and its wave never ended.
+Vec3 InsideLane(Vec3 point) {
+    const EnvironmentManager* lane = EnvironmentManager::Instance.Get();
+    if (!lane || !lane->homeAlly || !lane->homeEnemy) return point;
+    const float left = std::min(lane->homeAlly->Position().x, lane->homeEnemy->Position().x);
+    const float right = std::max(lane->homeAlly->Position().x, lane->homeEnemy->Position().x);
+    point.x = std::clamp(point.x, left, right);
+    return point;
+}
 }  // namespace
 
 void IMove::Describe(Fields& fields) {
@@ -131,7 +144,7 @@ void IMove::Knockback(Vec3 direction) {
 
 Routine IMove::KnockbackRun(Vec3 direction) {
     const Vec3 start = node().Position();
-    const Vec3 target = start + Normalized(direction) * kKnockDistance;
+    const Vec3 target = InsideLane(start + Normalized(direction) * kKnockDistance);
     float elapsed = 0;
     while (elapsed < kKnockHold) {
         const float t = Clamp01(elapsed / kKnockSlide);

@@ -131,6 +131,22 @@ TEST_F(UnitLifeTest, APooledUnitStartsItsNextLifeClean) {
     EXPECT_FALSE(again->isStun) << "the old stun's end step never came back";
 }
 
+TEST_F(UnitLifeTest, AKnockbackNeverPushesAUnitPastTheEndsOfTheLane) {
+    const EnvironmentManager& lane = *EnvironmentManager::Instance;
+    const Ref<IEnemy> enemy = Spawn(Faction::kEnemy, 2);
+    const Ref<IEnemy> ally = Spawn(Faction::kAlly, 1);
+    enemy->move->Knockback({1, 0, 0});
+    ally->move->Knockback({-1, 0, 0});
+    Wait(0.5f);
+    EXPECT_LE(At(*enemy).x, lane.homeEnemy->Position().x + 0.001f);
+    EXPECT_GE(At(*ally).x, lane.homeAlly->Position().x - 0.001f);
+    const Vec2 pushed = At(*enemy);
+    enemy->move->isKnockingBack = false;
+    enemy->move->Knockback({-1, 0, 0});
+    Wait(0.5f);
+    EXPECT_NEAR(At(*enemy).x, pushed.x - 0.3f, 0.05f) << "inside the lane a push is whole";
+}
+
 TEST_F(UnitLifeTest, APauseFreezesTheFightAndAStunStillHoldsAfterIt) {
     const Ref<IEnemy> ally = Spawn(Faction::kAlly, 1);
     const Ref<IEnemy> enemy = WaveOf(3);
