@@ -97,13 +97,25 @@ protected:
         }
     }
 
-    /// Texts fit their boxes and the screen; controls lie wholly on the screen and inside the sides of their
-    /// list.
+    /// The screen or popup that a path lies in.
+    static std::string_view Panel(std::string_view path) {
+        const std::size_t first = path.find('/');
+        return path.substr(0, path.find('/', first + 1));
+    }
+
+    /// Texts fit their boxes and the screen, and stay clear of each other within a screen or popup; controls
+    /// lie wholly on the screen and inside the sides of their list.
     static void CheckLook(Vec2 size) {
         const Rect screen{{}, size};
-        for (const ScreenItem& text : Driver::Texts()) {
+        const std::vector<ScreenItem> texts = Driver::Texts();
+        for (const ScreenItem& text : texts) {
             EXPECT_FALSE(text.overflows) << text.path;
             EXPECT_EQ(text.rect.Intersection(screen), text.rect) << text.path;
+            for (const ScreenItem& other : texts) {
+                if (&other <= &text || Panel(other.path) != Panel(text.path)) continue;
+                EXPECT_TRUE(text.rect.Intersection(other.rect).IsEmpty())
+                    << text.path << " overlaps " << other.path;
+            }
         }
         for (const ScreenItem& control : Driver::Controls()) {
             EXPECT_EQ(control.rect.Intersection(screen), control.rect) << control.path;
