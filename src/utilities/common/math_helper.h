@@ -129,4 +129,10 @@ private:
 inline BigNumberAlpha ToBigNumber(float value) { return BigNumberAlpha(value); }
 
 }  // namespace Utilities::Common
+
+/// The home screen's name for the same conversion; its big number is this one.
+namespace BigNumberAlphaExtension {
+using Utilities::Common::ToBigNumber;
+}  // namespace BigNumberAlphaExtension
+
 }  // namespace cog

@@ -98,6 +98,7 @@ TEST(BigNumberAlpha, KeepsTwelveDigitsAndLeavesEndlessValuesAlone) {
     EXPECT_EQ(BigNumberAlpha(0, 9).pow, 0);
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     EXPECT_EQ(BigNumberAlpha(kInfinity).readableValue, kInfinity);
+    EXPECT_EQ(BigNumberAlphaExtension::ToBigNumber(1.5e15f).pow, 4);
     EXPECT_TRUE(std::isnan(Utilities::Common::ToBigNumber(std::nanf("")).readableValue));
 }
 
