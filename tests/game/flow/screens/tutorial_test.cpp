@@ -2,6 +2,7 @@
 #include "battle_screen.h"
 #include "engine/ui/button.h"
 #include "game/data/save_game.h"
+#include "game/flow/screens/noti_ads_in.h"
 #include "playtest/driver.h"
 
 namespace cog {
@@ -25,6 +26,48 @@ TEST_F(TutorialTest, AHandThatIsToldToTapStopsDraggingAtOnce) {
     EXPECT_FALSE(hand.IsLoopDrag());
     EXPECT_NEAR(hand.node().Position().x, 1, 0.01f);
     EXPECT_EQ(hand.node().LocalScale().x, -1);
+}
+
+TEST_F(TutorialTest, ARunningTextWritesItselfOutOnGameTimeAndSaysWhenItIsDone) {
+    LoadSceneText(
+        R"([{"name": "Box", "TextRunning": {"txt": "Label"}, "children": [{"name": "Label", "Text": {}}]}])");
+    TextRunning& running = *Scenes::FindFirst<TextRunning>();
+    int done = 0;
+    running.actDone = {&running, [&] { ++done; }};
+    EXPECT_FLOAT_EQ(TextRunning::CalTime("0123456789", 2), 1);
+    EXPECT_FLOAT_EQ(running.RunText("0123456789", 2), 1);
+    EXPECT_EQ(running.Txt().GetText(), std::string(10, ' '));
+    Step();
+    EXPECT_EQ(running.Txt().GetText(), "0         ") << "the first character shows in the first frame";
+    ManagerGame::SetTimeScale(0);
+    Wait(2);
+    EXPECT_EQ(running.Txt().GetText(), "0         ") << "a pause holds it";
+    ManagerGame::SetTimeScale(1);
+    Wait(0.5f);
+    EXPECT_EQ(running.Txt().GetText().substr(0, 5), "01234");
+    Wait(0.6f);
+    EXPECT_EQ(running.Txt().GetText(), "0123456789");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(running.timer, -1);
+    Wait(1);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TutorialTest, TheAdBadgeCountsWholeSecondsOnRealTimeAndActsOnceAtZero) {
+    LoadSceneText(
+        R"([{"name": "Badge", "NotiAdsIn": {"txt": "Seconds"}, "children": [{"name": "Seconds", "Text": {}}]}])");
+    NotiAdsIn& badge = *Scenes::FindFirst<NotiAdsIn>();
+    int acted = 0;
+    badge.Show(2.5f, {&badge, [&] { ++acted; }});
+    EXPECT_EQ(badge.txt->GetText(), "3s");
+    ManagerGame::SetTimeScale(0);
+    Wait(1);
+    EXPECT_EQ(badge.txt->GetText(), "2s") << "it counts on while the battle is paused";
+    ManagerGame::SetTimeScale(1);
+    Wait(2);
+    EXPECT_EQ(badge.txt->GetText(), "0s");
+    EXPECT_EQ(acted, 1);
+    EXPECT_FALSE(badge.isCounting || badge.node().IsActive());
 }
 
 TEST_F(TutorialTest, APausedBattleStartsNoNewDragButFinishesTheMoveUnderWay) {
