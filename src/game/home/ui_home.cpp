@@ -93,7 +93,7 @@ void UIHome::Init() {
     bind(btnGift, &UIHome::SHowPopUpGift);
     bind(btnMision, &UIHome::ShowPopUpMision);
     bind(btnColltion, &UIHome::SHowPopUpCollection);
-    bind(btnBosstPack, &UIHome::ShowPopUpBoosterPack);
+    bind(btnBosstPack, &UIHome::ShowPopUpPackStart);
     ComponentExtension::SetActive(btnBosstPack.Get(), !SaveGame::dataInGame.isX2SpeedPurchase);
     ComponentExtension::SetActive(inputField.Get(), DevSetting::Instance().enableCheat());
     if (panelHomeManager) panelHomeManager->Init();

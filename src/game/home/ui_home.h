@@ -67,7 +67,7 @@ public:
     void ShowPopupStatGear(int gearId);
     void ShowPopUpMergeItem();
     void SHowPopUpCollection();
-    void ShowPopUpBoosterPack();
+    void ShowPopUpPackStart();
 
     /// Flies the icons of a reward (a `RewardId`) from a world point to what shows it, and runs `action` when
     /// the first icon launched lands. Another type flies nothing and never runs it. `icons` other than 0

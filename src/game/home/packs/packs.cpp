@@ -194,6 +194,6 @@ void PopUpBoosterPack::OnBuy() {
     });
 }
 
-void UIHome::ShowPopUpBoosterPack() { PushPanelToTop(popUpBoosterPack); }
+void UIHome::ShowPopUpPackStart() { PushPanelToTop(popUpBoosterPack); }
 
 }  // namespace cog
