@@ -54,12 +54,18 @@ protected:
         return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     }
 
-    /// A shown text box leaves the target uncovered and lies wholly on the screen.
+    /// A shown text box leaves the target uncovered, captions that stand outside its frame included, and lies
+    /// wholly on the screen.
     void ExpectTextBeside(const Node& target) const {
         const Node& box = TutHome::ins->tutText->node();
         if (!box.IsActiveInScene()) return;
         const Rect text = OnScreen(box);
         EXPECT_TRUE(text.Intersection(OnScreen(target)).IsEmpty()) << "the text covers " << target.Path();
+        const std::string inside = target.Path() + "/";
+        for (const ScreenItem& shown : Driver::Texts()) {
+            if (!shown.path.starts_with(inside)) continue;
+            EXPECT_TRUE(text.Intersection(shown.rect).IsEmpty()) << "the text covers " << shown.path;
+        }
         const Rect screen{{}, options.screenSize};
         EXPECT_EQ(text.Intersection(screen), text) << "the text leaves the screen";
     }

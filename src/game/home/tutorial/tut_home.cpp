@@ -1,6 +1,7 @@
 #include "game/home/tutorial/tut_home.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/ui/layout.h"
 #include "game/data/data_build.h"
@@ -171,6 +172,15 @@ void TutHome::PlaceText() {
         keep = {{std::min(keep.min.x, r.min.x), std::min(keep.min.y, r.min.y)},
                 {std::max(keep.max.x, r.max.x), std::max(keep.max.y, r.max.y)}};
     };
+    // A caption may stand outside its button's frame, and is as much a part of what is pointed at.
+    const std::function<void(const Node&)> coverShown = [&](const Node& node) {
+        for (const Ref<Node>& part : node.Children()) {
+            if (!part->IsActive()) continue;
+            cover(*part);
+            coverShown(*part);
+        }
+    };
+    coverShown(*lifted);
     if (hand && hand->node().IsActive()) {
         cover(hand->node());
         for (const Ref<Node>& part : hand->node().Children()) cover(*part);

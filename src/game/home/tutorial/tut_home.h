@@ -53,7 +53,8 @@ public:
 private:
     void OnCreate() override { ins = this; }
     void Return(Node& target, Node& parent);
-    /// Beside the lifted target and the hand, on the side with more room, and inside the screen.
+    /// Beside the lifted target (with its shown parts) and the hand, on the side with more room, and inside
+    /// the screen.
     void PlaceText();
 
     ManagerTimer managerTimer;
