@@ -61,13 +61,9 @@ void GameController::Describe(Fields& fields) {
 void GameController::OnCreate() { ins = this; }
 void GameController::OnDestroy() {}
 
-float GameController::leftScreenPoint() const { return Camera::ViewportToWorld({kLeftPoint, kMidHeight}).x; }
-float GameController::middleScrrenPoint() const {
-    return Camera::ViewportToWorld({kMiddlePoint, kMidHeight}).x;
-}
-float GameController::rightScreenPoint() const {
-    return Camera::ViewportToWorld({kRightPoint, kMidHeight}).x;
-}
+float GameController::leftScreenPoint() { return Camera::ViewportToWorld({kLeftPoint, kMidHeight}).x; }
+float GameController::middleScrrenPoint() { return Camera::ViewportToWorld({kMiddlePoint, kMidHeight}).x; }
+float GameController::rightScreenPoint() { return Camera::ViewportToWorld({kRightPoint, kMidHeight}).x; }
 
 void GameController::Init() {
     RollTimeCurrent = 1;

@@ -30,9 +30,9 @@ public:
 
     /// World x of the main camera's viewport at mid height: a tenth of the way in, the middle, the right
     /// edge.
-    float leftScreenPoint() const;
-    float middleScrrenPoint() const;
-    float rightScreenPoint() const;
+    static float leftScreenPoint();
+    static float middleScrrenPoint();
+    static float rightScreenPoint();
 
     void Init();
     void StartGame();
