@@ -1,6 +1,7 @@
 #include "game/flow/battle/decorations.h"
 
-#include "core/ez.h"
+#include <random>
+
 #include "core/manager_event.h"
 #include "engine/input/input.h"
 #include "engine/render/world/sprite_renderer.h"
@@ -14,6 +15,15 @@ namespace {
 /// Past the first wave, copies land within one world unit past the right edge for each this many pixels of
 /// screen width.
 constexpr int kPixelsPerSpread = 100;
+constexpr unsigned kSeed = 7;
+
+/// Its own draws, so that strewing pebbles leaves the battle's seeded draws as they were.
+std::mt19937& Draws() {
+    static std::mt19937 draws(kSeed);
+    return draws;
+}
+int Between(int from, int to) { return std::uniform_int_distribution<int>(from, to - 1)(Draws()); }
+float Between(float from, float to) { return std::uniform_real_distribution<float>(from, to)(Draws()); }
 }  // namespace
 
 void SpawnRandomObjDecord::Describe(Fields& fields) {
@@ -27,17 +37,17 @@ void SpawnRandomObjDecord::OnCreate() {
 
 void SpawnRandomObjDecord::Scatter(int wave) {
     if (!objTemplate) return;
-    const int count = maxAmount > minAmount ? Ez::Random(minAmount, maxAmount) : minAmount;
+    const int count = maxAmount > minAmount ? Between(minAmount, maxAmount) : minAmount;
     const float left = GameController::leftScreenPoint();
     const float right = GameController::rightScreenPoint();
     const float past = static_cast<float>(static_cast<int>(Screen::Size().x) / kPixelsPerSpread);
     for (int i = 0; i < count; ++i) {
-        if (isRandomY) y = Ez::Random(minY, maxY);
-        const float x = wave == 1 ? Ez::Random(left, right + 1) : Ez::Random(right, right + past);
+        if (isRandomY) y = Between(minY, maxY);
+        const float x = wave == 1 ? Between(left, right + 1) : Between(right, right + past);
         const Ref<Node> copy = Instantiate(objTemplate.Get(), Vec3{x, y, 0});
         if (const Ref<SpriteRenderer> picture = copy->GetComponentInChildren<SpriteRenderer>();
             picture && !listSpr.empty()) {
-            picture->sprite = Ez::GetRandom(listSpr);
+            picture->sprite = listSpr[static_cast<std::size_t>(Between(0, static_cast<int>(listSpr.size())))];
         }
     }
 }
