@@ -20,20 +20,10 @@ class CombatPlay : public BattlePlay {
 protected:
     CombatPlay() : BattlePlay(R"({"tut": 2, "ChapterSelect": 2, "ChapterCurrent": 2, "tutHp": 2})") {}
 
-    /// The returning player's home opens first, asking about ads and a rating; its Play button leads to the
-    /// battle of the second chapter.
+    /// Through the home screen's Play, to the battle of the second chapter.
     void ReachSecondChapter() {
-        ASSERT_TRUE(driver->WaitUntil(
-            [this] {
-                if (Driver::CanPress("Agree")) driver->Press("Agree");
-                if (Driver::CanPress("RateUs/Frame/Close")) driver->Press("RateUs/Frame/Close");
-                return Scenes::CurrentName() == LoadScene::kHome && Driver::CanPress("PLAY");
-            },
-            kToBattle));
-        driver->Press("PLAY");
-        ReachBattle();
+        ReachFromHome();
         ASSERT_EQ(GamePlayManager::level, 2);
-        Run("service interstitial close");
     }
 
     static EnemyManager& Units() { return *EnemyManager::ins; }
