@@ -56,13 +56,13 @@ std::string Wrap(const std::vector<T>& rows) {
 
 /// None, and an error line that names the row type, when the text cannot be read.
 template <class T>
-std::optional<std::vector<T>> GetJsonList(std::string_view json) {
-    return Unwrap<ListWrapper, T>(json);
+std::optional<std::vector<T>> GetJsonList(std::string_view json, UnreadableLog log = &LogUnreadable) {
+    return Unwrap<ListWrapper, T>(json, log);
 }
 
 template <class T>
-std::optional<std::vector<T>> GetJsonArray(std::string_view json) {
-    return Unwrap<Wrapper, T>(json);
+std::optional<std::vector<T>> GetJsonArray(std::string_view json, UnreadableLog log = &LogUnreadable) {
+    return Unwrap<Wrapper, T>(json, log);
 }
 
 template <class T>

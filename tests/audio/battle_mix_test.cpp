@@ -24,7 +24,7 @@ constexpr int kAllies = 6, kEnemies = 15;
 /// is sent at once, four of each, heard through a device that mixes only when asked.
 class BattleMixTest : public BattlePlay {
 protected:
-    BattleMixTest() : BattlePlay(R"({"tut": 2, "ChapterSelect": 2, "ChapterCurrent": 2, "tutHp": 2})") {}
+    BattleMixTest() : BattlePlay(kSecondChapter) {}
 
     void StartWave() {
         ReachFromHome();

@@ -58,7 +58,7 @@ TEST_F(LevelUpPlay, ALevelUpHoldsTheBattleUntilOneCardIsTaken) {
 /// A player of the second chapter, whose battle settings offer the way home.
 class LeavePlay : public BattlePlay {
 protected:
-    LeavePlay() : BattlePlay(R"({"tut": 2, "ChapterSelect": 2, "ChapterCurrent": 2, "tutHp": 2})") {}
+    LeavePlay() : BattlePlay(kSecondChapter) {}
 };
 
 TEST_F(LeavePlay, ABattleLeftMidWaveForHomeStartsAfreshFromPlay) {

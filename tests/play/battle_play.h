@@ -16,6 +16,9 @@ class BattlePlay : public EngineTest {
 protected:
     /// The splash hands over within this, whatever the ads do.
     static constexpr float kToBattle = 14;
+    /// A player of the second chapter, whose waves draw on the full table of enemies, past both lessons.
+    static constexpr std::string_view kSecondChapter =
+        R"({"tut": 2, "ChapterSelect": 2, "ChapterCurrent": 2, "tutHp": 2})";
 
     /// `progress` is what the profile's "DataInGame" holds before the game starts; empty for a new player.
     explicit BattlePlay(std::string_view progress = {}, Vec2 screen = {1080, 1920}) {

@@ -18,7 +18,7 @@ constexpr int kFirstEnemy = 1, kLastEnemy = 21;
 /// at the base.
 class CombatPlay : public BattlePlay {
 protected:
-    CombatPlay() : BattlePlay(R"({"tut": 2, "ChapterSelect": 2, "ChapterCurrent": 2, "tutHp": 2})") {}
+    CombatPlay() : BattlePlay(kSecondChapter) {}
 
     /// Through the home screen's Play, to the battle of the second chapter.
     void ReachSecondChapter() {

@@ -20,31 +20,19 @@ using Wrapper = brask::JsonHelper::Wrapper<T>;
 /// Through the utilities' log front, so only while logging is on.
 void LogUnreadable(const std::type_info& type, const DataError& error);
 
-template <template <class> class Wrapped, class T>
-std::optional<std::vector<T>> Unwrap(std::string_view json) {
-    return brask::JsonHelper::Unwrap<Wrapped, T>(json, &LogUnreadable);
-}
-
 /// None when the text cannot be read.
 template <class T>
 std::optional<std::vector<T>> GetJsonList(std::string_view json) {
-    return Unwrap<ListWrapper, T>(json);
+    return brask::JsonHelper::GetJsonList<T>(json, &LogUnreadable);
 }
 
 template <class T>
 std::optional<std::vector<T>> GetJsonArray(std::string_view json) {
-    return Unwrap<Wrapper, T>(json);
+    return brask::JsonHelper::GetJsonArray<T>(json, &LogUnreadable);
 }
 
-template <class T>
-std::string ListToJson(const std::vector<T>& list) {
-    return brask::JsonHelper::Wrap<ListWrapper>(list);
-}
-
-template <class T>
-std::string ArrayToJson(const std::vector<T>& array) {
-    return brask::JsonHelper::Wrap<Wrapper>(array);
-}
+using brask::JsonHelper::ArrayToJson;
+using brask::JsonHelper::ListToJson;
 
 }  // namespace JsonHelper
 

@@ -80,8 +80,11 @@ void TextRunning::Update() {
     // An empty text or a zero duration is written whole at once.
     const float shown = totalTime > 0 ? std::floor(timer / totalTime * length) : length;
     const auto count = static_cast<std::size_t>(std::clamp(shown + 1, 0.0f, length));
-    strTemp = strContent.substr(0, count) + std::string(strContent.size() - count, ' ');
-    Txt().SetText(strTemp);
+    // The shown part only grows, so the label changes only when another character is due.
+    if (strTemp.compare(0, count, strContent, 0, count) != 0) {
+        strTemp.replace(0, count, strContent, 0, count);
+        Txt().SetText(strTemp);
+    }
     if (shown < length) return;
     timer = -1;
     actDone();
