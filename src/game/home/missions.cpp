@@ -118,7 +118,7 @@ void PopUpMision::OnCreate() {
 std::string PopUpMision::WeeklyText(double daysElapsed) {
     const double left = kDaysAWeek - daysElapsed;
     const int days = left <= 0 ? 1 : static_cast<int>(left);
-    return fmt::format("Refresh in {} day", days);
+    return fmt::format("Refresh in {} {}", days, days == 1 ? "day" : "days");
 }
 
 void PopUpMision::ShowInit() {

@@ -37,8 +37,9 @@ void UIUpgradeHeroPiece::Describe(Fields& fields) {
 }
 
 std::string UIUpgradeHeroPiece::PerkText(const StatUpgradeHero& row) {
-    const int stat = row.typeUpgrade == StatUpgradeHero::kHealth ? StatId::kMaxHealth : row.typeUpgrade;
-    return fmt::format("{} + {}%", DataBuild::Instance().listStatSkill.at(stat).Name, NumberText(row.value));
+    // A perk adds points to the hero's own figures above the list, not a share to a stat.
+    const char* figure = row.typeUpgrade == StatUpgradeHero::kHealth ? "Health" : "Damage";
+    return fmt::format("{} +{}", figure, NumberText(row.value));
 }
 
 void UIUpgradeHeroPiece::Init(const StatUpgradeHero& row, bool unlocked) {

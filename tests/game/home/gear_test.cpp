@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/text.h"
@@ -114,7 +116,8 @@ TEST_F(GearTest, EquippingFillsTheSlotAndReplacesWhatWasWorn) {
     EXPECT_EQ(Gear().listGearEqiup[StatGear::kGlasses - 1], 1);
     ASSERT_EQ(tab.listGear.size(), 1u);
     EXPECT_EQ(tab.listGear[0]->gearId, 0);
-    EXPECT_EQ(tab.txtMaxHealth->GetText(), std::to_string(static_cast<int>(StatGame::MaxHealth() * 100)));
+    EXPECT_EQ(tab.txtMaxHealth->GetText(),
+              fmt::format("+{}%", static_cast<int>(StatGame::MaxHealth() * 100)));
 }
 
 TEST_F(GearTest, TheStatChangeRoundsHalvesToEven) {
@@ -122,7 +125,7 @@ TEST_F(GearTest, TheStatChangeRoundsHalvesToEven) {
         float val;
         const char* text;
     };
-    for (const Case& c : {Case{2.5f, "+2"}, Case{3.5f, "+4"}, Case{-1.2f, "-1"}, Case{0, "+0"}}) {
+    for (const Case& c : {Case{2.5f, "+2%"}, Case{3.5f, "+4%"}, Case{-1.2f, "-1%"}, Case{0, "+0%"}}) {
         const Ref<UIChangeStat> toast = Add<UIChangeStat>();
         toast->txtVal = Add<Text>();
         toast->Init(UIChangeStat::kDamage, c.val);

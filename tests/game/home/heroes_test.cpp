@@ -169,13 +169,13 @@ TEST_F(HeroesTest, ClosingTheLevelUpShowsTheNewLevelOnTheTab) {
     EXPECT_TRUE(Driver::Shows("Lv. 2/32"));
 }
 
-TEST_F(HeroesTest, AHealthPerkIsNamedForHealth) {
+TEST_F(HeroesTest, APerkNamesTheFigureItAddsTo) {
     StatUpgradeHero perk;
     perk.value = 5;
     perk.typeUpgrade = StatUpgradeHero::kHealth;
-    EXPECT_EQ(UIUpgradeHeroPiece::PerkText(perk), "Ally Health + 5%");
+    EXPECT_EQ(UIUpgradeHeroPiece::PerkText(perk), "Health +5");
     perk.typeUpgrade = StatUpgradeHero::kDamage;
-    EXPECT_EQ(UIUpgradeHeroPiece::PerkText(perk), "Ally Damage + 5%");
+    EXPECT_EQ(UIUpgradeHeroPiece::PerkText(perk), "Damage +5");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(MissionsTest, TheWeekShowsTheWholeDaysLeftAndAtLeastOne) {
         const char* text;
     };
     for (const Case& c :
-         {Case{0, "Refresh in 7 day"}, Case{2, "Refresh in 5 day"}, Case{5.5, "Refresh in 1 day"},
+         {Case{0, "Refresh in 7 days"}, Case{2, "Refresh in 5 days"}, Case{5.5, "Refresh in 1 day"},
           Case{7, "Refresh in 1 day"}, Case{9, "Refresh in 1 day"}}) {
         EXPECT_EQ(PopUpMision::WeeklyText(c.daysAgo), c.text) << c.daysAgo;
     }

@@ -231,7 +231,7 @@ TEST_F(HomeTutorialTest, SwipesChangeNoTabUnderThePrompt) {
 }
 
 // Coins pay the unit; gems pay it through the offer, which the prompt steps aside for; with neither the
-// lesson shows nothing and waits.
+// lesson makes the coins up to the price, so that it never waits on coins spent elsewhere.
 TEST_F(HomeTutorialTest, TheUnitLessonEndsOnAnyPaidUpgradeAndNeverLocksThePlayer) {
     struct Case {
         float coins;
@@ -256,9 +256,14 @@ TEST_F(HomeTutorialTest, TheUnitLessonEndsOnAnyPaidUpgradeAndNeverLocksThePlayer
         EXPECT_FALSE(Driver::Shows("Tap to upgrade unit"));
     }
     Begin(Step::kUnit, 4, 0, 0, 0);
-    EXPECT_FALSE(Dimmed());
-    EXPECT_FALSE(Driver::Shows("Go To Unit"));
-    EXPECT_EQ(Tut(), Step::kUnit);
+    EXPECT_TRUE(Driver::Shows("Go To Unit"));
+    const int level = Varn::SaveGame::dataCharacterGroup.listLevelUnit[0];
+    EXPECT_EQ(Currency().Coin(), Tables().listStatUpgradeAlly[0].price.at(level));
+    TapPointed();
+    Wait(0.5f);
+    TapPointed();
+    EXPECT_EQ(Tut(), Step::kTalent);
+    EXPECT_EQ(Currency().Coin(), 0);
 }
 
 TEST_F(HomeTutorialTest, AUnitUpgradeOutsideTheLessonStillEndsIt) {

@@ -212,6 +212,10 @@ void PopUpCollection::ShowChallange() {
         const float* value = At(collection.listChallangeValue, i);
         const int* level = At(collection.listChallangeLevel, i);
         if (!row || !definition || !value || !level) continue;
+        // Nothing in the game counts this one, so its row would wait at 0 for ever.
+        const bool counted = i != ChallengeId::kUnused;
+        Display(row.Get(), counted);
+        if (!counted) continue;
         row->Init(i, *value, *level, *definition);
         if (row->CanComplete()) ready.push_back(row);
     }

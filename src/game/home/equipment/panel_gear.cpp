@@ -48,6 +48,9 @@ void SetPicture(const Ref<Image>& image, const std::vector<Sprite>& pictures, in
     if (const Sprite* picture = At(pictures, index); image && picture) image->sprite = *picture;
 }
 
+/// A bonus in hundredths, as the tab shows it: "+82%".
+std::string PercentText(int hundredths) { return fmt::format("+{}%", hundredths); }
+
 // The figures that the stat-change toast compares, in hundredths as the tab shows them.
 float DamageShown() { return StatGame::Damage() * kPercent; }
 float HealthShown() { return StatGame::MaxHealth() * kPercent; }
@@ -112,7 +115,7 @@ void UIChangeStat::Init(int type, float val) {
     SetPicture(imgIcon, listSprIcon, type);
     SetPicture(imgArrow, listSprArrow, val >= 0 ? 0 : 1);
     const auto rounded = static_cast<long long>(std::nearbyint(std::fabs(val)));
-    if (txtVal) txtVal->SetText(fmt::format("{}{}", val >= 0 ? "+" : "-", rounded));
+    if (txtVal) txtVal->SetText(fmt::format("{}{}%", val >= 0 ? "+" : "-", rounded));
 }
 
 void UIChangeStat::ShowChange(float oldDamage, float oldHealth) {
@@ -213,8 +216,8 @@ void PanelGear::UpdateGearEquip() {
         if (piece && cell) cell->Init(*piece);
     }
     SetSkin();
-    if (txtDamage) txtDamage->SetText(static_cast<int>(DamageShown()));
-    if (txtMaxHealth) txtMaxHealth->SetText(static_cast<int>(HealthShown()));
+    if (txtDamage) txtDamage->SetText(PercentText(static_cast<int>(DamageShown())));
+    if (txtMaxHealth) txtMaxHealth->SetText(PercentText(static_cast<int>(HealthShown())));
 }
 
 void PanelGear::SetSkin() {
@@ -258,7 +261,8 @@ void PopUpStatGear::ShowInit(int id) {
     if (const std::string* rarity = At(listNameRarity, row->rarity - 1); txtRarity && rarity)
         txtRarity->SetText(*rarity);
     if (txtName) txtName->SetText(row->name);
-    if (txtValStatBase) txtValStatBase->SetText(NumberText(GearLevel::StatShown(*row, piece->level)));
+    if (txtValStatBase)
+        txtValStatBase->SetText("+" + NumberText(GearLevel::StatShown(*row, piece->level)) + "%");
 
     const auto kin = DataBuild::Instance().GetStatGearByidGear(row->idGear);
     for (int i = 0; i < static_cast<int>(listTextStatBuff.size()); ++i) {

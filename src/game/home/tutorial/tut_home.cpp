@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "engine/ui/layout.h"
 #include "game/data/data_build.h"
@@ -71,16 +72,32 @@ bool Affordable(float coins) {
     return currency.Coin() >= coins || currency.Gem() >= static_cast<float>(PopUpNotEnough::PriceOf(coins));
 }
 
-/// Read from the tables, since the cell is set up only when its tab first shows.
-bool UnitAffordable() {
+/// The first unit's next level, read from the tables, since the cell is set up only when its tab first shows;
+/// none at its last level.
+std::optional<float> UnitPrice() {
     const auto& rows = DataBuild::Instance().listStatUpgradeAlly;
     const auto& levels = SaveGame::dataCharacterGroup.listLevelUnit;
-    if (rows.empty() || levels.empty()) return false;
+    if (rows.empty() || levels.empty()) return std::nullopt;
     const std::vector<float>& prices = rows.front().price;
-    return levels.front() < static_cast<int>(prices.size()) && Affordable(prices[levels.front()]);
+    if (levels.front() < 0 || levels.front() >= static_cast<int>(prices.size())) return std::nullopt;
+    return prices[static_cast<std::size_t>(levels.front())];
 }
 
-bool TalentAffordable() { return Affordable(SaveGame::dataStatSkillGroup.PriceUpgradeCurrent); }
+bool UnitAffordable() {
+    const std::optional<float> price = UnitPrice();
+    return price && Affordable(*price);
+}
+
+float TalentPrice() { return SaveGame::dataStatSkillGroup.PriceUpgradeCurrent; }
+bool TalentAffordable() { return Affordable(TalentPrice()); }
+
+/// A lesson's purchase never waits on coins that went elsewhere: when it comes and neither the coins nor the
+/// gems would pay, the lesson makes the coins up to the price.
+void MakeUpCoins(float price) {
+    if (Affordable(price)) return;
+    SaveGame::dataCurrencyGroup.SetCoin(price);
+    SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
+}
 
 Ref<Node> FirstGearCell() {
     if (!PanelGear::ins || PanelGear::ins->listGear.empty() || !PanelGear::ins->listGear[0]) return nullptr;
@@ -260,11 +277,15 @@ void HomeTutorial::OnEnterHome(PanelHomeManager&) {
         TutHome::isSHowTut = true;
         if (PanelShop::ins) PanelShop::ins->OpenChestSilver();
     }
-    if (Tut() == kUnit && Chapter() == kUnitChapter && UnitAffordable()) {
-        TutHome::isSHowTut = true;
-        Prompt("Go To Unit", TabButton(HomeTab::kHeroes));
+    if (Tut() == kUnit && Chapter() == kUnitChapter) {
+        if (const std::optional<float> price = UnitPrice()) MakeUpCoins(*price);
+        if (UnitAffordable()) {
+            TutHome::isSHowTut = true;
+            Prompt("Go To Unit", TabButton(HomeTab::kHeroes));
+        }
     }
-    if (Tut() == kTalent && Chapter() == kTalentChapter && TalentAffordable()) {
+    if (Tut() == kTalent && Chapter() == kTalentChapter) {
+        MakeUpCoins(TalentPrice());
         TutHome::isSHowTut = true;
         Prompt("Go To Talent", TabButton(HomeTab::kTalents));
     }

@@ -154,7 +154,7 @@ TEST_F(BattleScreenTest, TheAdPromptAnswersOnceEitherWay) {
 }
 
 TEST_F(BattleScreenTest, TheItemCardDescribesLevelsRatesAndBuffValues) {
-    EXPECT_EQ(PopUpInfoItem::LevelText(2), "Level2");
+    EXPECT_EQ(PopUpInfoItem::LevelText(2), "Level 2");
     EXPECT_EQ(PopUpInfoItem::LevelText(3), "Level max");
     EXPECT_EQ(PopUpInfoItem::FireRateText(0.125f), "0.12s");
     EXPECT_EQ(PopUpInfoItem::FireRateText(0.135f), "0.14s");
