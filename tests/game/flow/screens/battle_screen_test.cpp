@@ -167,6 +167,8 @@ TEST_F(BattleScreenTest, TheItemCardDescribesLevelsRatesAndBuffValues) {
 TEST_F(BattleScreenTest, StatRowsShowHundredthsButTheRerollCount) {
     EXPECT_EQ(UIStatSkillPiece::Shown(StatId::kCritChance, 0.155f), 15);
     EXPECT_EQ(UIStatSkillPiece::Shown(StatId::kFreeReroll, 2), 2);
+    EXPECT_EQ(UIStatSkillPiece::ValueText(StatId::kCritChance, 0.155f), "15%");
+    EXPECT_EQ(UIStatSkillPiece::ValueText(StatId::kFreeReroll, 2), "2");
     screen->ShowPopUpStat();
     EXPECT_EQ(screen->popUpStatGame->list.size(), static_cast<std::size_t>(StatId::kCount));
     for (const Ref<UIStatSkillPiece>& row : screen->popUpStatGame->list) {
