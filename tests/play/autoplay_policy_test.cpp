@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "autoplay/autoplayer.h"
 #include "autoplay/shop_policy.h"
+#include "play/battle_play.h"
 
 namespace cog {
 namespace {
@@ -147,6 +151,68 @@ TEST(ThoughtfulShop, StopsWhenNothingIsAffordableOrMergesAndTheChainIsClosedIn) 
     CloseIn(view);
     EXPECT_FALSE(NextMove(Policy::Thoughtful, view, 100, random))
         << "a full board has no knot for the unit, and supports of level 8 merge no more";
+}
+
+using Varn::SaveGame;
+
+/// A returning player of the third chapter, past every lesson, with the second stage's first two chests
+/// earned, a cork popper of level 1 in hand, blueprints, coins and gems for one gold chest.
+class HomeVisit : public BattlePlay {
+protected:
+    static constexpr float kGems = 150;
+    static constexpr int kStage = 2;
+
+    HomeVisit()
+        : BattlePlay(R"({"tut": 13, "tutHp": 2, "ChapterCurrent": 3, "ChapterSelect": 3,
+                         "isShowGearItemFirstTime": 2, "isShowUnitSpecialFirstTime": 2,
+                         "listStateRewardLevel": [{"listIsReward": [2, 2, 2]}, {"listIsReward": [1, 1, 0]},
+                                                  {"listIsReward": [0, 0, 0]}]})") {
+        Storage::Saves().SetText("DataCurrency", R"({"gem": 150, "coin": 600})");
+        Storage::Saves().SetText("DataGear", R"({"listGearCollect": [{"id": 0, "idGearDef": 1, "level": 1}],
+                                                 "listGearEqiup": [0, -1, -1, -1],
+                                                 "listNumberPrint": [20, 20, 20, 20]})");
+    }
+
+    /// Plays from the start scene through one visit home, up to its Play button.
+    Autoplayer Visit(Policy policy) {
+        AutoplayOptions options;
+        options.policy = policy;
+        options.oneVisitHome = true;
+        Autoplayer player(*play, options, lines);
+        EXPECT_EQ(player.Run(), AutoplayEnd::LeftHome) << player.Reason();
+        return player;
+    }
+
+    static const std::vector<int>& StageChests() {
+        return SaveGame::dataInGame.listStateRewardLevel.at(kStage - 1).listIsReward;
+    }
+
+    std::ostringstream lines;
+};
+
+TEST_F(HomeVisit, TheThoughtfulPlayerTakesTheEarnedChestsOpensAGoldChestAndUpgradesItsGearByTouch) {
+    const Autoplayer player = Visit(Policy::Thoughtful);
+    EXPECT_EQ(StageChests(), (std::vector<int>{2, 2, 0})) << "the earlier stage's earned chests are taken";
+    EXPECT_EQ(SaveGame::dataInGame.ChapterSelect, 3) << "and the newest stage is shown again for Play";
+    EXPECT_EQ(player.Tally().goldChests, 1);
+    EXPECT_GE(SaveGame::dataGearGroup.listGearCollect.size(), 2u) << "the gold chest's gear is in hand";
+    EXPECT_LT(SaveGame::dataCurrencyGroup.Gem(), kGems);
+    EXPECT_GE(player.Tally().gearUpgrades, 1);
+    const auto& slots = SaveGame::dataGearGroup.listGearEqiup;
+    const bool raised = std::ranges::any_of(slots, [](int id) {
+        const DataGearPiece* piece = SaveGame::dataGearGroup.GetGearById(id);
+        return piece && piece->level > 1;
+    });
+    EXPECT_TRUE(raised) << "an equipped piece was upgraded";
+    EXPECT_EQ(player.Tally().silverChests, 0) << "there is no key";
+}
+
+TEST_F(HomeVisit, TheCarelessPlayerGoesStraightBackToBattle) {
+    const Autoplayer player = Visit(Policy::Careless);
+    EXPECT_EQ(StageChests(), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(SaveGame::dataCurrencyGroup.Gem(), kGems);
+    EXPECT_EQ(SaveGame::dataGearGroup.listGearCollect.front().level, 1);
+    EXPECT_EQ(SaveGame::dataInGame.ChapterSelect, 3);
 }
 
 }  // namespace

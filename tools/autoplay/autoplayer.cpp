@@ -44,6 +44,15 @@ const ScreenItem* Labelled(const std::vector<ScreenItem>& controls, std::string_
 Autoplayer::Autoplayer(Playtest& playtest, AutoplayOptions options, std::ostream& out)
     : playtest_(playtest), options_(options), out_(out), random_(static_cast<std::uint32_t>(options.seed)) {}
 
+std::string Autoplayer::TallyText() const {
+    return fmt::format(
+        "at home: {} rewards claimed, {} silver and {} gold chests opened, {} gear equipped, upgrades: {} "
+        "gear, "
+        "{} soldier, {} talent, {} hero",
+        tally_.rewardsClaimed, tally_.silverChests, tally_.goldChests, tally_.gearEquipped,
+        tally_.gearUpgrades, tally_.soldierUpgrades, tally_.talentUpgrades, tally_.heroUpgrades);
+}
+
 float Autoplayer::Now() const { return static_cast<float>(playtest_.driver.clock().sinceBoot); }
 
 void Autoplayer::Wait(float seconds) { playtest_.driver.Wait(seconds); }
@@ -85,6 +94,10 @@ std::optional<AutoplayEnd> Autoplayer::Verdict() {
     if (Log::ErrorCount() > errorsBefore_) {
         reason_ = "an error was logged; the log says which";
         return AutoplayEnd::ErrorLogged;
+    }
+    if (visitEnded_) {
+        reason_ = "the visit home ended at Play";
+        return AutoplayEnd::LeftHome;
     }
     if (targetWon_) {
         reason_ = fmt::format("chapter {} won after {} battles", options_.chapters, battles_.size());
@@ -155,6 +168,12 @@ void Autoplayer::Look() {
         gearCellsTried_ = 0;
         errandsFinished_.clear();
         heroLevelUpWanted_ = false;
+        gearSlotsRefused_ = 0;
+        gearCardWanted_ = false;
+        stagesForward_ = false;
+        claimPopup_.clear();
+        claimPopupsOpened_.clear();
+        claimsTried_.clear();
     }
     const std::vector<ScreenItem> controls = Driver::Controls();
     if (AnswerOutsideServices(controls)) return;

@@ -32,6 +32,8 @@ struct AutoplayOptions {
     std::string stuckShot;
     /// Every touch goes to the log stream as well.
     bool trace = false;
+    /// Stops as soon as a visit home ends at the Play button, for looking at what one visit does.
+    bool oneVisitHome = false;
 };
 
 /// One battle as the player lived it.
@@ -47,7 +49,20 @@ struct BattleRecord {
     float seconds = 0;
 };
 
-enum class AutoplayEnd { Won, ErrorLogged, Stuck, TooManyLosses };
+enum class AutoplayEnd { Won, ErrorLogged, Stuck, TooManyLosses, LeftHome };
+
+/// What the player took and bought at home over the whole run.
+struct HomeTally {
+    int silverChests = 0;
+    int goldChests = 0;
+    int gearEquipped = 0;
+    int gearUpgrades = 0;
+    int soldierUpgrades = 0;
+    int talentUpgrades = 0;
+    int heroUpgrades = 0;
+    /// Stage chests, missions, check-in days and collection rewards taken.
+    int rewardsClaimed = 0;
+};
 
 class Autoplayer {
 public:
@@ -57,6 +72,9 @@ public:
     AutoplayEnd Run();
 
     const std::vector<BattleRecord>& Battles() const { return battles_; }
+    const HomeTally& Tally() const { return tally_; }
+    /// The tally as one line for a person.
+    std::string TallyText() const;
     /// Why the run ended, for a person.
     const std::string& Reason() const { return reason_; }
 
@@ -86,6 +104,12 @@ private:
     bool RunErrand(const std::vector<ScreenItem>& controls);
     bool OpenChest(const std::vector<ScreenItem>& controls);
     bool EquipGear(const std::vector<ScreenItem>& controls);
+    bool UpgradeGear(const std::vector<ScreenItem>& controls);
+    bool AnswerGearCard(const std::vector<ScreenItem>& controls);
+    bool ClaimStageChests(const std::vector<ScreenItem>& controls);
+    bool OpenClaimPopup(const std::vector<ScreenItem>& controls);
+    bool AnswerClaimPopup(const std::vector<ScreenItem>& controls);
+    void Bought(int HomeTally::*count);
     bool UpgradeUnit(const std::vector<ScreenItem>& controls);
     bool UpgradeTalent(const std::vector<ScreenItem>& controls);
     bool UpgradeHero(const std::vector<ScreenItem>& controls);
@@ -100,6 +124,7 @@ private:
     std::vector<BattleRecord> battles_;
     std::string reason_;
     bool targetWon_ = false;
+    bool visitEnded_ = false;
 
     std::string scene_;
     float lastProgress_ = 0;
@@ -116,6 +141,18 @@ private:
     int upgradeTurn_ = 0;
     int purchases_ = 0;
     bool heroLevelUpWanted_ = false;
+    /// The equipped slot whose gear is upgraded next, and the slots in a row that could not be.
+    int gearSlot_ = 0;
+    int gearSlotsRefused_ = 0;
+    bool gearCardWanted_ = false;
+    /// Once the earlier stages' chests are taken, the stages are walked forward again to the newest.
+    bool stagesForward_ = false;
+    /// The claim popup open now, as its path with a trailing slash, the ones opened this visit, and what
+    /// has been pressed in them.
+    std::string claimPopup_;
+    std::vector<std::string> claimPopupsOpened_;
+    std::vector<std::string> claimsTried_;
+    HomeTally tally_;
 };
 
 }  // namespace cog

@@ -11,9 +11,9 @@ constexpr float kAfterPress = 0.6f;
 /// A talent roll spins before it settles.
 constexpr float kAfterRoll = 2.5f;
 /// Presses of one visit home before the player goes to battle whatever is left to do.
-constexpr int kErrandsPerVisit = 80;
-/// Soldiers, talents and the hero.
-constexpr int kUpgradeKinds = 3;
+constexpr int kErrandsPerVisit = 160;
+/// Soldiers, talents, the hero and the equipped gear.
+constexpr int kUpgradeKinds = 4;
 
 /// Answers to the home popups, most wanted first; a close button comes after them all.
 constexpr std::string_view kHomeAnswers[] = {"Open", "EQUIP", "Claim", "Later", "OK", "Continue"};
@@ -48,11 +48,30 @@ std::optional<float> Amount(std::string_view text) {
     return *number * scale;
 }
 
-float Coins() {
+/// A figure that the screen shows, by the end of its text's path.
+float Shown(std::string_view pathEnd) {
     for (const ScreenItem& text : Driver::Texts()) {
-        if (text.path.ends_with("Top/Coins/Amount")) return Amount(text.text).value_or(0);
+        if (text.path.ends_with(pathEnd)) return Amount(text.text).value_or(0);
     }
     return 0;
+}
+
+float Coins() { return Shown("Top/Coins/Amount"); }
+float Gems() { return Shown("Top/Gems/Amount"); }
+
+/// "16/3": what is held of something, and what a purchase takes.
+std::optional<std::pair<float, float>> HeldAndNeeded(std::string_view pathEnd) {
+    for (const ScreenItem& text : Driver::Texts()) {
+        if (!text.path.ends_with(pathEnd)) continue;
+        const std::string_view shown = text.text;
+        const std::size_t slash = shown.find('/');
+        if (slash == std::string_view::npos) return std::nullopt;
+        const std::optional<float> held = Amount(shown.substr(0, slash));
+        const std::optional<float> needed = Amount(shown.substr(slash + 1));
+        if (!held || !needed) return std::nullopt;
+        return std::pair{*held, *needed};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -60,7 +79,11 @@ float Coins() {
 void Autoplayer::LookAtHome(const std::vector<ScreenItem>& controls) {
     // The tab bar is out of reach while a popup or a lesson holds the screen.
     if (!Ending(controls, "TabBar/Row/Battle")) {
-        if (options_.policy == Policy::Thoughtful && AnswerHeroLevelUp(controls)) return;
+        const bool thoughtful = options_.policy == Policy::Thoughtful;
+        if (thoughtful &&
+            (AnswerHeroLevelUp(controls) || AnswerGearCard(controls) || AnswerClaimPopup(controls))) {
+            return;
+        }
         if (!AnswerHomePopup(controls)) Wait(kAfterPress);
         return;
     }
@@ -73,9 +96,15 @@ void Autoplayer::LookAtHome(const std::vector<ScreenItem>& controls) {
         GoToTab(controls, "Battle");
         return;
     }
+    // Play plays the stage shown, which must be the newest one.
+    if (Press(controls, "Main/Content/Card/Next")) {
+        Wait(kAfterPress);
+        return;
+    }
     Tap(*Ending(controls, "Content/Play"));
     Progress();
     Wait(kAfterPress);
+    if (options_.oneVisitHome) visitEnded_ = true;
 }
 
 bool Autoplayer::AnswerHomePopup(const std::vector<ScreenItem>& controls) {
@@ -101,16 +130,19 @@ bool Autoplayer::AnswerHomePopup(const std::vector<ScreenItem>& controls) {
     return false;
 }
 
-/// One press towards spending the winnings; false when there is nothing left worth doing. The chests and
-/// the gear come first, as they cost no coins; the upgrades then take turns, one purchase each, so that the
-/// coins are shared out among them.
+/// One press towards spending the winnings; false when there is nothing left worth doing. The rewards, the
+/// chests and the gear come first, as they cost no coins; the upgrades then take turns, one purchase each, so
+/// that the coins are shared out among them.
 bool Autoplayer::RunErrand(const std::vector<ScreenItem>& controls) {
     using Errand = bool (Autoplayer::*)(const std::vector<ScreenItem>&);
-    constexpr std::pair<std::string_view, Errand> kFree[] = {{"chest", &Autoplayer::OpenChest},
+    constexpr std::pair<std::string_view, Errand> kFree[] = {{"stages", &Autoplayer::ClaimStageChests},
+                                                             {"claims", &Autoplayer::OpenClaimPopup},
+                                                             {"chest", &Autoplayer::OpenChest},
                                                              {"gear", &Autoplayer::EquipGear}};
     constexpr std::pair<std::string_view, Errand> kUpgrades[] = {{"unit", &Autoplayer::UpgradeUnit},
                                                                  {"talent", &Autoplayer::UpgradeTalent},
-                                                                 {"hero", &Autoplayer::UpgradeHero}};
+                                                                 {"hero", &Autoplayer::UpgradeHero},
+                                                                 {"gearup", &Autoplayer::UpgradeGear}};
     for (const auto& [name, errand] : kFree) {
         if (!IsFinished(name) && (this->*errand)(controls)) return true;
     }
@@ -145,14 +177,22 @@ bool Autoplayer::OpenChest(const std::vector<ScreenItem>& controls) {
         errandsFinished_.emplace_back("chest");
         return false;
     }
-    // The button shows the keys in hand as "x3", and a price in gems once they are spent.
+    // The button shows the keys in hand as "x3", and a price in gems once they are spent. Gems go to gold
+    // chests, whose gear is rarer.
     const bool byKey = buy->text.starts_with('x');
-    if (!byKey || Amount(std::string_view(buy->text).substr(1)).value_or(0) < 1) {
-        errandsFinished_.emplace_back("chest");
-        return false;
+    if (byKey && Amount(std::string_view(buy->text).substr(1)).value_or(0) >= 1) {
+        Tap(*buy);
+        ++tally_.silverChests;
+        return true;
     }
-    Tap(*buy);
-    return true;
+    const ScreenItem* gold = Ending(controls, "Chests/Gold/Buy");
+    if (gold && Amount(gold->text).value_or(Gems() + 1) <= Gems()) {
+        Tap(*gold);
+        ++tally_.goldChests;
+        return true;
+    }
+    errandsFinished_.emplace_back("chest");
+    return false;
 }
 
 bool Autoplayer::EquipGear(const std::vector<ScreenItem>& controls) {
@@ -165,7 +205,57 @@ bool Autoplayer::EquipGear(const std::vector<ScreenItem>& controls) {
     }
     ++gearCellsTried_;
     Tap(*cell);
+    ++tally_.gearEquipped;
     return true;
+}
+
+/// Opens the card of an equipped gear; `AnswerGearCard` pays in it. The slots take turns.
+bool Autoplayer::UpgradeGear(const std::vector<ScreenItem>& controls) {
+    const bool onTab = Ending(controls, "Equipment/Content/Prints/Merge");
+    if (!onTab && GoToTab(controls, "Equipment")) return true;
+    std::vector<const ScreenItem*> slots;
+    for (const ScreenItem& control : controls) {
+        if (control.path.find("Equipment/Content/Hero/") != std::string::npos &&
+            control.path.ends_with("Slot/Gear"))
+            slots.push_back(&control);
+    }
+    if (slots.empty() || gearSlotsRefused_ >= static_cast<int>(slots.size())) {
+        errandsFinished_.emplace_back("gearup");
+        return false;
+    }
+    Tap(*slots[gearSlot_ % slots.size()]);
+    gearCardWanted_ = true;
+    return true;
+}
+
+/// The card of an equipped gear: its upgrade takes coins and blueprints of its kind, and is taken only when
+/// both are in hand, as a shortfall would ask for gems.
+bool Autoplayer::AnswerGearCard(const std::vector<ScreenItem>& controls) {
+    const ScreenItem* close = Ending(controls, "GearCard/Frame/Close");
+    if (!close || !std::exchange(gearCardWanted_, false)) return false;
+    const ScreenItem* buy = Ending(controls, "GearCard/Frame/Content/Upgrade/Buy");
+    const auto prints = HeldAndNeeded("GearCard/Frame/Content/Upgrade/Prints/Count");
+    const bool affordable = buy && prints && prints->first >= prints->second &&
+                            Amount(buy->text).value_or(Coins() + 1) <= Coins();
+    ++gearSlot_;
+    if (affordable) {
+        Tap(*buy);
+        Bought(&HomeTally::gearUpgrades);
+        upgradeTurn_ = (upgradeTurn_ + 1) % kUpgradeKinds;
+        gearSlotsRefused_ = 0;
+        // The card stays open after an upgrade; it is closed at the next look.
+        Wait(kAfterPress);
+        return true;
+    }
+    ++gearSlotsRefused_;
+    Tap(*close);
+    Wait(kAfterPress);
+    return true;
+}
+
+void Autoplayer::Bought(int HomeTally::*count) {
+    ++(tally_.*count);
+    ++purchases_;
 }
 
 bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
@@ -199,7 +289,7 @@ bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
         return false;
     }
     Tap(*cheapest);
-    ++purchases_;
+    Bought(&HomeTally::soldierUpgrades);
     return true;
 }
 
@@ -216,7 +306,7 @@ bool Autoplayer::UpgradeTalent(const std::vector<ScreenItem>& controls) {
         return false;
     }
     Tap(*upgrade);
-    ++purchases_;
+    Bought(&HomeTally::talentUpgrades);
     Wait(kAfterRoll);
     return true;
 }
@@ -248,7 +338,7 @@ bool Autoplayer::AnswerHeroLevelUp(const std::vector<ScreenItem>& controls) {
     const bool wanted = std::exchange(heroLevelUpWanted_, false);
     if (wanted && Amount(one->text).value_or(Coins() + 1) <= Coins()) {
         Tap(*one);
-        ++purchases_;
+        Bought(&HomeTally::heroUpgrades);
         upgradeTurn_ = (upgradeTurn_ + 1) % kUpgradeKinds;
     } else {
         if (wanted) errandsFinished_.emplace_back("hero");

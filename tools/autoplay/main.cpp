@@ -36,9 +36,10 @@ int Play(const cog::CommandLine& commandLine) {
     cog::Playtest playtest(driver);
     cog::Autoplayer player(playtest, options, std::cout);
     const cog::AutoplayEnd end = player.Run();
-    std::cout << player.Reason() << std::endl;
+    std::cout << player.TallyText() << '\n' << player.Reason() << std::endl;
     switch (end) {
-        case cog::AutoplayEnd::Won: return 0;
+        case cog::AutoplayEnd::Won:
+        case cog::AutoplayEnd::LeftHome: return 0;
         case cog::AutoplayEnd::ErrorLogged: return kErrorLogged;
         case cog::AutoplayEnd::Stuck: return kStuck;
         case cog::AutoplayEnd::TooManyLosses: return kTooManyLosses;
