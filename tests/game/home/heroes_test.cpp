@@ -43,20 +43,20 @@ protected:
 };
 
 TEST_F(HeroesTest, AUnitKindIsBoughtThenUpgradedToItsLastLevel) {
-    // 120, 160, 280, 480 and 800 coins.
+    // 60, 80, 140, 240 and 400 coins.
     OpenTab(2000);
     const UIUnitPiece& cell = *Tab().listUIUnitPiece[kCorkGunner];
     EXPECT_EQ(cell.txtLevelFill->GetText(), "0/5");
-    EXPECT_EQ(cell.txtPrice->GetText(), "120");
+    EXPECT_EQ(cell.txtPrice->GetText(), "60");
     EXPECT_EQ(cell.btnUpgrade->img()->sprite, cell.listSprBtnUpgrade[UIUnitPiece::kBuy]);
     for (int level = 1; level <= 5; ++level) driver->Press("Unit1/Upgrade");
     EXPECT_EQ(Heroes().listLevelUnit[kCorkGunner], 5);
-    EXPECT_EQ(Currency().Coin(), 2000 - 1840);
+    EXPECT_EQ(Currency().Coin(), 2000 - 920);
     EXPECT_EQ(cell.txtLevelFill->GetText(), "5/5");
     EXPECT_FALSE(Shown(&cell.btnUpgrade->node()));
     EXPECT_TRUE(Driver::Shows("Lv. 5/5"));
     EXPECT_TRUE(Driver::Shows("Cork Gunner"));
-    EXPECT_TRUE(Driver::Shows("20"));
+    EXPECT_TRUE(Driver::Shows("46"));
 }
 
 TEST_F(HeroesTest, TooFewCoinsForAUnitOfferTheWholePriceInGems) {
@@ -65,7 +65,7 @@ TEST_F(HeroesTest, TooFewCoinsForAUnitOfferTheWholePriceInGems) {
     EXPECT_EQ(cell.btnUpgrade->img()->sprite, cell.listSprBtnUpgrade[UIUnitPiece::kTooDear]);
     driver->Press("Unit1/Upgrade");
     PayInGems();
-    EXPECT_EQ(Currency().Gem(), 100 - 24);
+    EXPECT_EQ(Currency().Gem(), 100 - 12);
     EXPECT_EQ(Currency().Coin(), 50);
     EXPECT_EQ(Heroes().listLevelUnit[kCorkGunner], 1);
     EXPECT_EQ(cell.txtLevelFill->GetText(), "1/5");
