@@ -244,9 +244,9 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
     Press("Open");
     Wait(0.5f);
     Press("RewardChest/Frame/Close");
-    TapPointed("Go to Equipment");
+    TapPointed("Go to Gear");
     EXPECT_EQ(Tut(), Step::kSelectGear);
-    TapPointed("Tap to select weapon");
+    TapPointed("Tap to select the gear");
     EXPECT_EQ(Tut(), Step::kEquip);
     // The hand alone points at the card's equip button.
     TapPointed("");
@@ -267,8 +267,8 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
     // The unit lesson, paid with what the battles brought.
     EXPECT_TRUE(TabOpen(HomeTab::kHeroes));
     const float coins = SaveGame::dataCurrencyGroup.Coin();
-    TapPointed("Go To Unit");
-    TapPointed("Tap to upgrade unit");
+    TapPointed("Go to Heroes");
+    TapPointed("Tap to upgrade the soldier");
     EXPECT_EQ(Tut(), Step::kTalent);
     EXPECT_LT(SaveGame::dataCurrencyGroup.Coin(), coins);
     Press("TabBar/Row/Battle");
@@ -283,7 +283,7 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
 
     // The talent lesson ends the tutorial.
     EXPECT_TRUE(TabOpen(HomeTab::kTalents));
-    TapPointed("Go To Talent");
+    TapPointed("Go to Talents");
     const float beforeTalent = SaveGame::dataCurrencyGroup.Coin();
     TapPointed("Tap to upgrade");
     EXPECT_EQ(Tut(), Step::kDone);
@@ -311,8 +311,8 @@ TEST_P(NewPlayerShapePlay, TheFirstTwoChaptersAndTheChestLessonArePlayedByTouch)
     Press("Open");
     Wait(0.5f);
     Press("RewardChest/Frame/Close");
-    TapPointed("Go to Equipment");
-    TapPointed("Tap to select weapon");
+    TapPointed("Go to Gear");
+    TapPointed("Tap to select the gear");
     TapPointed("");
     TapPointed("Tap to play");
     EXPECT_EQ(Tut(), Step::kUnit);
