@@ -516,12 +516,12 @@ void GearShop::DelayShow() {
         Show(btnBattle.Get(), false);
         Vec3 from = slotAt;
         int to = 13;
-        const char* text = "Drag the gear and put it on the field";
+        const char* text = "Drag the gear onto the board";
         switch (step) {
             case DRAG_FIRST_SUPPORT: to = 12; break;
             case DRAG_SECOND_SUPPORT:
                 to = 18;
-                text = "Drag another gear and put it on the field";
+                text = "Drag another gear onto the board";
                 break;
             case MOVE_SUPPORT:
                 if (board->listGearsOnBoad.size() > 1 && board->listGearsOnBoad[1])
@@ -532,7 +532,7 @@ void GearShop::DelayShow() {
                 break;
             case MERGE_SUPPORT:
                 to = 17;
-                text = "Merge two same level gears";
+                text = "Drop a gear on its twin to merge them";
                 break;
             default: break;
         }
@@ -555,8 +555,7 @@ void GearShop::DelayShow() {
     lit->node().SetLocalScale(1);
     BoardLinks::HandClick(lit->node().Position());
     if (shrinkEffect) shrinkEffect->PlayShrinkEffect(&lit->node());
-    BoardLinks::ShowTutText(refresh ? "Press Refresh button to get more gears!"
-                                    : "Press the Battle to start the fight.");
+    BoardLinks::ShowTutText(refresh ? "Press Refresh for new gears" : "Press Battle to start the fight");
 }
 
 // The registry of working gears.
