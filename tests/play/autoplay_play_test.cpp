@@ -13,23 +13,32 @@ using Varn::SaveGame;
 
 class AutoplayRun : public BattlePlay, public testing::WithParamInterface<Policy> {};
 
-TEST_P(AutoplayRun, ANewPlayerWinsTheFirstChapterAtTheFirstTryByTouchAlone) {
+/// A battle of the opening chapters takes a few minutes of a player's time, no less and no more.
+constexpr float kShortestBattle = 120, kLongestBattle = 480;
+
+TEST_P(AutoplayRun, ANewPlayerWinsTheFirstTwoChaptersAtTheFirstTryByTouchAlone) {
     AutoplayOptions options;
     options.policy = GetParam();
-    options.chapters = 1;
+    options.chapters = 2;
     std::ostringstream lines;
     Autoplayer player(*play, options, lines);
 
     ASSERT_EQ(player.Run(), AutoplayEnd::Won) << player.Reason() << "\n" << lines.str();
-    ASSERT_EQ(player.Battles().size(), 1u);
-    const BattleRecord& battle = player.Battles().front();
-    EXPECT_EQ(battle.chapter, 1);
-    EXPECT_EQ(battle.wavesCleared, battle.waveTotal);
-    EXPECT_GT(battle.baseHp, 0);
+    ASSERT_EQ(player.Battles().size(), 2u) << lines.str();
+    for (int chapter = 1; chapter <= 2; ++chapter) {
+        const BattleRecord& battle = player.Battles()[chapter - 1];
+        SCOPED_TRACE(lines.str());
+        EXPECT_EQ(battle.chapter, chapter);
+        EXPECT_TRUE(battle.won);
+        EXPECT_EQ(battle.wavesCleared, battle.waveTotal);
+        EXPECT_GT(battle.baseHp, 0);
+        EXPECT_GE(battle.seconds, kShortestBattle);
+        EXPECT_LE(battle.seconds, kLongestBattle);
+    }
     EXPECT_THAT(lines.str(), testing::StartsWith("chapter  1  try  1  won   waves  5/ 5"));
-    // The board's lesson was followed to its end and the win was paid.
+    // The board's lesson was followed to its end and both wins were paid.
     EXPECT_EQ(SaveGame::dataInGame.tut, 2);
-    EXPECT_EQ(SaveGame::dataInGame.ChapterCurrent, 2);
+    EXPECT_EQ(SaveGame::dataInGame.ChapterCurrent, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, AutoplayRun, testing::Values(Policy::Careless, Policy::Thoughtful),
