@@ -56,7 +56,7 @@ TEST_F(HeroesTest, AUnitKindIsBoughtThenUpgradedToItsLastLevel) {
     EXPECT_FALSE(Shown(&cell.btnUpgrade->node()));
     EXPECT_TRUE(Driver::Shows("Lv. 5/5"));
     EXPECT_TRUE(Driver::Shows("Cork Gunner"));
-    EXPECT_TRUE(Driver::Shows("46"));
+    EXPECT_TRUE(Driver::Shows("35"));
 }
 
 TEST_F(HeroesTest, TooFewCoinsForAUnitOfferTheWholePriceInGems) {
