@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: autoplay --policy careless|thoughtful --data DIR [--seed N] [--chapters N] [--now "
-    "YYYY-MM-DDTHH:MM:SS] [--trace 1]";
+    "YYYY-MM-DDTHH:MM:SS] [--trace 1] [--assets DIR[:DIR...]]";
 
 /// Exit statuses besides 0 for a won run and 2 for a wrong command line.
 constexpr int kErrorLogged = 1;
@@ -51,7 +51,8 @@ int Play(const cog::CommandLine& commandLine) {
 
 int main(int count, char** words) {
     try {
-        return Play({count, words, {"--policy", "--seed", "--chapters", "--data", "--now", "--trace"}});
+        return Play(
+            {count, words, {"--policy", "--seed", "--chapters", "--data", "--now", "--trace", "--assets"}});
     } catch (const std::invalid_argument& failure) {
         std::cerr << failure.what() << '\n' << kUsage << '\n';
         return 2;
