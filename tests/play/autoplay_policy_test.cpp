@@ -153,6 +153,41 @@ TEST(ThoughtfulShop, StopsWhenNothingIsAffordableOrMergesAndTheChainIsClosedIn) 
         << "a full board has no knot for the unit, and supports of level 8 merge no more";
 }
 
+TEST(ThoughtfulShop, PaysForNewOffersOnlyWhenNoneIsAFighterItCouldStillBuy) {
+    constexpr int kRerollPrice = 5;
+    const Offer support = OfferOf(PieceKind::Support, 1, 1, 10, 290);
+    const Offer soldier = OfferOf(PieceKind::Unit, 1, 1, 30, 530);
+    Offer adSoldier = OfferOf(PieceKind::Unit, 2, 1, 14, 770);
+    adSoldier.byAd = true;
+    struct Case {
+        const char* what;
+        std::vector<Offer> offers;
+        float coins;
+        bool closedIn;
+        Policy policy;
+        bool rerolls;
+    };
+    const Case cases[] = {
+        {"only supports, coins for a fighter after paying",
+         {support, adSoldier},
+         19,
+         false,
+         Policy::Thoughtful,
+         true},
+        {"a fighter is offered, dear as it is", {support, soldier}, 19, false, Policy::Thoughtful, false},
+        {"too few coins left for a fighter", {support}, 18, false, Policy::Thoughtful, false},
+        {"no room on the chain", {support}, 40, true, Policy::Thoughtful, false},
+        {"a careless player never rerolls", {support}, 40, false, Policy::Careless, false},
+    };
+    for (const Case& c : cases) {
+        BoardView view = EmptyBoard();
+        if (c.closedIn) CloseIn(view);
+        view.offers = c.offers;
+        EXPECT_EQ(WantsReroll(c.policy, view, c.coins, kRerollPrice), c.rerolls) << c.what;
+    }
+    EXPECT_FALSE(WantsReroll(Policy::Thoughtful, EmptyBoard(), 40, 0)) << "no price read from the button";
+}
+
 using Varn::SaveGame;
 
 /// A returning player of the third chapter, past every lesson, with the second stage's first two chests

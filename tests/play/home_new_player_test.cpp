@@ -34,6 +34,8 @@ using tolvane::GearManager;
 class NewPlayerPlay : public BattlePlay {
 protected:
     static constexpr float kBattleLimit = 900;
+    static constexpr int kFirstChapterThatMayBeLost = 3;
+    static constexpr int kTriesAtAHardChapter = 3;
     /// The knots that the board lesson asks for, step by step: from the lesson's offer slot, or from a knot.
     struct LessonMove {
         int step;
@@ -197,12 +199,39 @@ protected:
         EXPECT_EQ(GamePlayManager::level, chapter);
     }
 
-    /// Wins the battle on the screen and checks what it paid.
+    /// Gives up a lost battle and plays the chapter again from home, as a player would.
+    void GiveUpAndReplay(int chapter) {
+        ASSERT_TRUE(driver->WaitUntil([] { return Driver::CanPress("Give up"); }, 5));
+        driver->Press("Give up");
+        ASSERT_TRUE(driver->WaitUntil([] { return Driver::CanPress("Defeat/Frame/Content/Home"); }, 5));
+        driver->Press("Defeat/Frame/Content/Home");
+        ASSERT_TRUE(driver->WaitUntil(
+            [this] {
+                if (Driver::CanPress("Interstitial/Close")) driver->Press("Interstitial/Close");
+                return Scenes::CurrentName() == LoadScene::kHome && !LoadScene::ins->IsBlocking();
+            },
+            40));
+        Wait(0.6f);
+        if (Driver::CanPress("Later")) Press("Later");
+        PlayFromHome(chapter);
+    }
+
+    /// Wins the battle on the screen, trying again after a defeat from the third chapter on, where a
+    /// player who never merges may lose, and checks what the win paid.
     void WinAndCollect(int chapter) {
         SCOPED_TRACE(chapter);
-        const float coins = SaveGame::dataCurrencyGroup.Coin();
         const int keys = SaveGame::dataGearGroup.numberKeySilver;
-        ASSERT_TRUE(WinBattle()) << "chapter " << chapter << " lost at wave " << GamePlayManager::waveCurrent;
+        float coins = SaveGame::dataCurrencyGroup.Coin();
+        const int tries = chapter < kFirstChapterThatMayBeLost ? 1 : kTriesAtAHardChapter;
+        bool won = false;
+        for (int attempt = 1; attempt <= tries && !won; ++attempt) {
+            if (attempt > 1) {
+                GiveUpAndReplay(chapter);
+                coins = SaveGame::dataCurrencyGroup.Coin();
+            }
+            won = WinBattle();
+        }
+        ASSERT_TRUE(won) << "chapter " << chapter << " lost at wave " << GamePlayManager::waveCurrent;
         soldierHp.reset();
         for (const Ref<IEnemy>& ally : EnemyManager::ins->listAlly) {
             if (ally && ally->stat.ID_ENEMY == kTinSoldier) soldierHp = ally->stat.hp;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,8 @@ constexpr float kGlance = 0.25f;
 constexpr float kAfterDrop = 0.4f;
 /// Moves in one shop, which a stuck drag would otherwise repeat for ever.
 constexpr int kMovesPerShop = 20;
+/// A reroll costs more each time: two in one shop is as far as a careful player goes.
+constexpr int kRerollsPerShop = 2;
 
 /// Answers to the battle's popups, most wanted first. Every one declines an ad.
 constexpr std::string_view kBattleAnswers[] = {"Claim",    "Give up",   "Home",
@@ -287,6 +290,7 @@ bool Autoplayer::FollowBoardLesson(const std::vector<ScreenItem>& controls) {
 }
 
 void Autoplayer::PlayShop() {
+    rerollsThisShop_ = 0;
     for (int move = 0; move < kMovesPerShop && DecideShop(); ++move) {
         const std::vector<ScreenItem> controls = Driver::Controls();
         // A drop that the battle answers with a question (a price in gems, an ad) is declined.
@@ -305,8 +309,27 @@ bool Autoplayer::DecideShop() {
     const BoardView view = BoardView::Read(playtest_);
     const float coins = playtest_.Run("battle")["COIN"].get<float>();
     const std::optional<BoardMove> move = NextMove(options_.policy, view, coins, random_);
-    if (!move) return false;
+    if (!move) return Reroll(view, coins);
     Drag(move->from, move->to);
+    Wait(kAfterDrop);
+    return true;
+}
+
+}  // namespace cog
+
+namespace cog {
+
+bool Autoplayer::Reroll(const BoardView& view, float coins) {
+    if (rerollsThisShop_ >= kRerollsPerShop) return false;
+    const std::vector<ScreenItem> controls = Driver::Controls();
+    const ScreenItem* refresh = FindControl(controls, "Strip/Refresh");
+    if (!refresh) return false;
+    int price = 0;
+    const auto [end, error] =
+        std::from_chars(refresh->text.data(), refresh->text.data() + refresh->text.size(), price);
+    if (error != std::errc{} || !WantsReroll(options_.policy, view, coins, price)) return false;
+    ++rerollsThisShop_;
+    Tap(*refresh);
     Wait(kAfterDrop);
     return true;
 }

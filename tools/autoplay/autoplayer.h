@@ -98,6 +98,8 @@ private:
     bool FollowBoardLesson(const std::vector<ScreenItem>& controls);
     void PlayShop();
     bool DecideShop();
+    /// New offers, when the policy wants them and the price is on the button.
+    bool Reroll(const BoardView& view, float coins);
 
     void LookAtHome(const std::vector<ScreenItem>& controls);
     bool AnswerHomePopup(const std::vector<ScreenItem>& controls);
@@ -140,6 +142,7 @@ private:
     std::vector<std::string> errandsFinished_;
     int upgradeTurn_ = 0;
     int purchases_ = 0;
+    int rerollsThisShop_ = 0;
     bool heroLevelUpWanted_ = false;
     /// The equipped slot whose gear is upgraded next, and the slots in a row that could not be.
     int gearSlot_ = 0;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kSupportCap = 8;
 constexpr int kItemCap = 3;
+/// The price of the cheapest fighter in a new battle's shop: a reroll that leaves less buys none.
+constexpr int kCheapestFighter = 14;
 
 bool Affordable(const Offer& offer, float coins) {
     return !offer.byAd && offer.kind != PieceKind::Other && static_cast<float>(offer.price) <= coins;
@@ -133,7 +135,18 @@ std::optional<BoardMove> ThoughtfulMove(const BoardView& view, float coins) {
     return OfferMerge(view, coins, PieceKind::Support);
 }
 
+bool IsFighterOffer(const Offer& offer) {
+    return !offer.byAd && offer.kind != PieceKind::Support && offer.kind != PieceKind::Other;
+}
+
 }  // namespace
+
+bool WantsReroll(Policy policy, const BoardView& view, float coins, int rerollPrice) {
+    if (policy != Policy::Thoughtful || rerollPrice <= 0 || view.motorKnot < 0) return false;
+    if (coins - static_cast<float>(rerollPrice) < static_cast<float>(kCheapestFighter)) return false;
+    if (ChainFrontier(view).empty()) return false;
+    return std::ranges::none_of(view.offers, IsFighterOffer);
+}
 
 std::optional<BoardMove> NextMove(Policy policy, const BoardView& view, float coins, std::mt19937& random) {
     return policy == Policy::Careless ? CarelessMove(view, coins, random) : ThoughtfulMove(view, coins);

@@ -25,4 +25,8 @@ struct BoardMove {
 /// The next drag between waves, or none when the player is done with this shop.
 std::optional<BoardMove> NextMove(Policy policy, const BoardView& view, float coins, std::mt19937& random);
 
+/// Whether the player, having no move left, pays for new offers: a thoughtful one does when none of the
+/// offers is a fighter, its chain has room for one and it can still buy one after paying.
+bool WantsReroll(Policy policy, const BoardView& view, float coins, int rerollPrice);
+
 }  // namespace cog
