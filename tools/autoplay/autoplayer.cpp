@@ -315,19 +315,16 @@ bool Autoplayer::DecideShop() {
     return true;
 }
 
-}  // namespace cog
-
-namespace cog {
-
 bool Autoplayer::Reroll(const BoardView& view, float coins) {
     if (rerollsThisShop_ >= kRerollsPerShop) return false;
     const std::vector<ScreenItem> controls = Driver::Controls();
     const ScreenItem* refresh = FindControl(controls, "Strip/Refresh");
     if (!refresh) return false;
     int price = 0;
-    const auto [end, error] =
-        std::from_chars(refresh->text.data(), refresh->text.data() + refresh->text.size(), price);
-    if (error != std::errc{} || !WantsReroll(options_.policy, view, coins, price)) return false;
+    const std::string& label = refresh->text;
+    if (std::from_chars(label.data(), label.data() + label.size(), price).ec != std::errc{} ||
+        !WantsReroll(options_.policy, view, coins, price))
+        return false;
     ++rerollsThisShop_;
     Tap(*refresh);
     Wait(kAfterDrop);
