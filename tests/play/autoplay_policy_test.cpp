@@ -78,20 +78,43 @@ TEST(ThoughtfulShop, ChoosesItsMoveByWhatTheBoardHolds) {
         float coins;
         Vec2 from;
         int row, column;
+        Roster roster = {};
     };
     const Offer unit = OfferOf(PieceKind::Unit, 2, 1, 14, 290);
     const Offer support = OfferOf(PieceKind::Support, 1, 2, 10, 530);
     const Offer dart = OfferOf(PieceKind::Item, 1, 1, 18, 770);
+    const Offer cannon = OfferOf(PieceKind::Unit, 4, 1, 22, 530);
+    const Roster levelled{{4, 3, 3, 2}};
     const std::vector<Case> cases = {
         {"the first fighter goes beside the motor", {}, false, {support, unit}, 30, unit.at, 2, 2},
+        {"an empty lane takes a soldier before a dearer gun, the one levelled most at home",
+         {},
+         false,
+         {dart, cannon, unit},
+         30,
+         unit.at,
+         2,
+         2,
+         levelled},
+        {"a soldier that the roster has not seen counts as the least levelled",
+         {},
+         false,
+         {cannon, unit},
+         30,
+         cannon.at,
+         2,
+         2,
+         Roster{{4, 0, 3, 2}}},
+        {"guns stand in for a soldier while none is offered", {}, false, {support, dart}, 30, dart.at, 2, 2},
         {"the dearest fighter comes first, beside the motor, and a twin waits while there is room",
-         {{PieceKind::Item, 1, 1, 2, 2}},
+         {{PieceKind::Item, 1, 1, 2, 2}, {PieceKind::Unit, 1, 1, 4, 2}},
          false,
          {unit, dart},
          30,
          dart.at,
          3,
-         1},
+         1,
+         levelled},
         {"the chain grows from the motor, joining two sides",
          {{PieceKind::Unit, 1, 1, 2, 2},
           {PieceKind::Unit, 3, 1, 3, 1},
@@ -134,7 +157,8 @@ TEST(ThoughtfulShop, ChoosesItsMoveByWhatTheBoardHolds) {
         for (const auto& [kind, id, level, row, column] : test.board) Put(view, kind, id, level, row, column);
         if (test.closedIn) CloseIn(view);
         view.offers = test.offers;
-        const std::optional<BoardMove> move = NextMove(Policy::Thoughtful, view, test.coins, random);
+        const std::optional<BoardMove> move =
+            NextMove(Policy::Thoughtful, view, test.coins, random, test.roster);
         ASSERT_TRUE(move) << test.what;
         EXPECT_EQ(move->from, test.from) << test.what;
         EXPECT_EQ(Target(view, *move), *view.KnotAt(test.row, test.column)) << test.what;
@@ -153,10 +177,11 @@ TEST(ThoughtfulShop, StopsWhenNothingIsAffordableOrMergesAndTheChainIsClosedIn) 
         << "a full board has no knot for the unit, and supports of level 8 merge no more";
 }
 
-TEST(ThoughtfulShop, PaysForNewOffersOnlyWhenNoneIsAFighterItCouldStillBuy) {
+TEST(ThoughtfulShop, PaysForNewOffersOnlyWhenNoneIsAFighterOrTheLaneWantsASoldierItCouldStillBuy) {
     constexpr int kRerollPrice = 5;
     const Offer support = OfferOf(PieceKind::Support, 1, 1, 10, 290);
     const Offer soldier = OfferOf(PieceKind::Unit, 1, 1, 30, 530);
+    const Offer dart = OfferOf(PieceKind::Item, 1, 1, 16, 530);
     Offer adSoldier = OfferOf(PieceKind::Unit, 2, 1, 14, 770);
     adSoldier.byAd = true;
     struct Case {
@@ -166,6 +191,7 @@ TEST(ThoughtfulShop, PaysForNewOffersOnlyWhenNoneIsAFighterItCouldStillBuy) {
         bool closedIn;
         Policy policy;
         bool rerolls;
+        bool soldierInLane = false;
     };
     const Case cases[] = {
         {"only supports, coins for a fighter after paying",
@@ -178,9 +204,18 @@ TEST(ThoughtfulShop, PaysForNewOffersOnlyWhenNoneIsAFighterItCouldStillBuy) {
         {"too few coins left for a fighter", {support}, 18, false, Policy::Thoughtful, false},
         {"no room on the chain", {support}, 40, true, Policy::Thoughtful, false},
         {"a careless player never rerolls", {support}, 40, false, Policy::Careless, false},
+        {"only a gun while the lane has no soldier", {support, dart}, 19, false, Policy::Thoughtful, true},
+        {"only a gun, with a soldier in the lane",
+         {support, dart},
+         19,
+         false,
+         Policy::Thoughtful,
+         false,
+         true},
     };
     for (const Case& c : cases) {
         BoardView view = EmptyBoard();
+        if (c.soldierInLane) Put(view, PieceKind::Unit, 1, 1, 2, 2);
         if (c.closedIn) CloseIn(view);
         view.offers = c.offers;
         EXPECT_EQ(WantsReroll(c.policy, view, c.coins, kRerollPrice), c.rerolls) << c.what;

@@ -308,11 +308,39 @@ void Autoplayer::PlayShop() {
 bool Autoplayer::DecideShop() {
     const BoardView view = BoardView::Read(playtest_);
     const float coins = playtest_.Run("battle")["COIN"].get<float>();
-    const std::optional<BoardMove> move = NextMove(options_.policy, view, coins, random_);
+    if (options_.trace) TraceShop(view, coins);
+    // An empty lane wants a soldier before anything else is bought, while the coins for one last.
+    if (!HasSoldier(view) && Reroll(view, coins)) return true;
+    const std::optional<BoardMove> move = NextMove(options_.policy, view, coins, random_, roster_);
     if (!move) return Reroll(view, coins);
     Drag(move->from, move->to);
     Wait(kAfterDrop);
     return true;
+}
+
+namespace {
+constexpr std::string_view KindName(PieceKind kind) {
+    switch (kind) {
+        case PieceKind::Unit: return "unit";
+        case PieceKind::UnitSpecial: return "special";
+        case PieceKind::Item: return "item";
+        case PieceKind::Support: return "support";
+        case PieceKind::Other: break;
+    }
+    return "other";
+}
+}  // namespace
+
+/// What the shop shows, so that a trace tells why a move was made.
+void Autoplayer::TraceShop(const BoardView& view, float coins) const {
+    std::string text = fmt::format("{:8.1f} {} shop with {:.0f} coins; board:", Now(), scene_, coins);
+    for (const BoardPiece& piece : view.pieces)
+        text += fmt::format(" {}{}-{}", KindName(piece.kind), piece.id, piece.level);
+    text += "; offers:";
+    for (const Offer& offer : view.offers)
+        text += fmt::format(" {}{}-{} for {}{}", KindName(offer.kind), offer.id, offer.level, offer.price,
+                            offer.byAd ? " (ad)" : "");
+    std::clog << text << std::endl;
 }
 
 bool Autoplayer::Reroll(const BoardView& view, float coins) {

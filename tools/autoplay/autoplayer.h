@@ -98,6 +98,7 @@ private:
     bool FollowBoardLesson(const std::vector<ScreenItem>& controls);
     void PlayShop();
     bool DecideShop();
+    void TraceShop(const BoardView& view, float coins) const;
     /// New offers, when the policy wants them and the price is on the button.
     bool Reroll(const BoardView& view, float coins);
 
@@ -113,6 +114,7 @@ private:
     bool AnswerClaimPopup(const std::vector<ScreenItem>& controls);
     void Bought(int HomeTally::*count);
     bool UpgradeUnit(const std::vector<ScreenItem>& controls);
+    void ReadRoster();
     bool UpgradeTalent(const std::vector<ScreenItem>& controls);
     bool UpgradeHero(const std::vector<ScreenItem>& controls);
     bool AnswerHeroLevelUp(const std::vector<ScreenItem>& controls);
@@ -131,6 +133,9 @@ private:
     std::string scene_;
     float lastProgress_ = 0;
     int errorsBefore_ = 0;
+
+    /// The soldiers' levels as the Soldiers view showed them at the last visit home.
+    Roster roster_;
 
     float battleStart_ = 0;
     bool resultRecorded_ = false;

@@ -258,6 +258,23 @@ void Autoplayer::Bought(int HomeTally::*count) {
     ++purchases_;
 }
 
+/// Each soldier card shows its level; the cards are named after the soldier's id less one.
+void Autoplayer::ReadRoster() {
+    constexpr std::string_view kCard = "Soldiers/Unit";
+    constexpr std::string_view kLevel = "/Level/Text";
+    for (const ScreenItem& text : Driver::Texts()) {
+        const std::size_t at = text.path.find(kCard);
+        if (at == std::string::npos || !text.path.ends_with(kLevel)) continue;
+        const std::size_t from = at + kCard.size();
+        const auto index = ParseNumber<int>(text.path.substr(from, text.path.size() - kLevel.size() - from));
+        const auto level = ParseNumber<int>(text.text);
+        if (!index || !level || *index < 0) continue;
+        const auto slot = static_cast<std::size_t>(*index);
+        if (roster_.soldierLevels.size() <= slot) roster_.soldierLevels.resize(slot + 1);
+        roster_.soldierLevels[slot] = *level;
+    }
+}
+
 bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
     const ScreenItem* soldiers = Ending(controls, "Heroes/Content/Views/Soldiers");
     if (!soldiers) {
@@ -271,6 +288,7 @@ bool Autoplayer::UpgradeUnit(const std::vector<ScreenItem>& controls) {
         Tap(*soldiers);
         return true;
     }
+    ReadRoster();
     const float coins = Coins();
     const ScreenItem* cheapest = nullptr;
     float lowest = coins + 1;

@@ -106,29 +106,48 @@ int BestKnot(const BoardView& view, const std::vector<int>& frontier) {
     return *std::ranges::min_element(frontier, {}, score);
 }
 
-/// The dearest affordable offer of the kinds asked for, on the chain's best free knot: an offer's price
-/// grows with its strength, and a knot taken by a weak piece is lost to a strong one.
-std::optional<BoardMove> ChainPlacement(const BoardView& view, float coins, bool troops) {
+bool IsSoldier(PieceKind kind) { return kind == PieceKind::Unit || kind == PieceKind::UnitSpecial; }
+
+/// How much the player wants an offer of the kinds asked for, or nothing when it does not. An offer's price
+/// grows with its strength; but while the lane has no soldier, any soldier comes before any gun, the one
+/// levelled most at home first.
+std::optional<int> Want(const Offer& offer, float coins, bool troops, bool needSoldier,
+                        const Roster& roster) {
+    const bool isTroop = offer.kind != PieceKind::Support;
+    if (isTroop != troops || !Affordable(offer, coins)) return std::nullopt;
+    constexpr int kSoldierFirst = 10000;
+    constexpr int kPerLevel = 100;
+    if (!needSoldier || !IsSoldier(offer.kind)) return offer.price;
+    return kSoldierFirst + roster.LevelOf(offer.id) * kPerLevel + offer.price;
+}
+
+/// The offer of the kinds asked for that the player wants most, on the chain's best free knot: a knot taken
+/// by a weak piece is lost to a strong one.
+std::optional<BoardMove> ChainPlacement(const BoardView& view, float coins, bool troops,
+                                        const Roster& roster) {
     const std::vector<int> frontier = ChainFrontier(view);
     if (frontier.empty()) return std::nullopt;
-    const Offer* dearest = nullptr;
+    const bool needSoldier = !HasSoldier(view);
+    const Offer* best = nullptr;
+    int bestWant = 0;
     for (const Offer& offer : view.offers) {
-        const bool isTroop = offer.kind != PieceKind::Support;
-        if (isTroop != troops || !Affordable(offer, coins)) continue;
-        if (!dearest || offer.price > dearest->price) dearest = &offer;
+        const std::optional<int> want = Want(offer, coins, troops, needSoldier, roster);
+        if (!want || (best && *want <= bestWant)) continue;
+        best = &offer;
+        bestWant = *want;
     }
-    if (!dearest) return std::nullopt;
-    return DropOn(view, dearest->at, BestKnot(view, frontier));
+    if (!best) return std::nullopt;
+    return DropOn(view, best->at, BestKnot(view, frontier));
 }
 
 /// Fighters come first, then supports to speed them up. Merging makes room, and little else: a merged
 /// support adds what its two halves added, and a merged item gear fires where two fired. So the player
 /// merges only once the chain has no free knot left.
-std::optional<BoardMove> ThoughtfulMove(const BoardView& view, float coins) {
+std::optional<BoardMove> ThoughtfulMove(const BoardView& view, float coins, const Roster& roster) {
     if (view.motorKnot < 0) return std::nullopt;
     if (!ChainFrontier(view).empty()) {
-        if (auto move = ChainPlacement(view, coins, true)) return move;
-        return ChainPlacement(view, coins, false);
+        if (auto move = ChainPlacement(view, coins, true, roster)) return move;
+        return ChainPlacement(view, coins, false, roster);
     }
     if (auto move = OfferMerge(view, coins, PieceKind::Item)) return move;
     if (auto move = BoardMerge(view)) return move;
@@ -141,15 +160,24 @@ bool IsFighterOffer(const Offer& offer) {
 
 }  // namespace
 
+bool HasSoldier(const BoardView& view) {
+    return std::ranges::any_of(view.pieces, [](const BoardPiece& piece) { return IsSoldier(piece.kind); });
+}
+
 bool WantsReroll(Policy policy, const BoardView& view, float coins, int rerollPrice) {
     if (policy != Policy::Thoughtful || rerollPrice <= 0 || view.motorKnot < 0) return false;
     if (coins - static_cast<float>(rerollPrice) < static_cast<float>(kCheapestFighter)) return false;
     if (ChainFrontier(view).empty()) return false;
-    return std::ranges::none_of(view.offers, IsFighterOffer);
+    if (std::ranges::none_of(view.offers, IsFighterOffer)) return true;
+    const bool soldierOffered = std::ranges::any_of(
+        view.offers, [](const Offer& offer) { return IsFighterOffer(offer) && IsSoldier(offer.kind); });
+    return !HasSoldier(view) && !soldierOffered;
 }
 
-std::optional<BoardMove> NextMove(Policy policy, const BoardView& view, float coins, std::mt19937& random) {
-    return policy == Policy::Careless ? CarelessMove(view, coins, random) : ThoughtfulMove(view, coins);
+std::optional<BoardMove> NextMove(Policy policy, const BoardView& view, float coins, std::mt19937& random,
+                                  const Roster& roster) {
+    return policy == Policy::Careless ? CarelessMove(view, coins, random)
+                                      : ThoughtfulMove(view, coins, roster);
 }
 
 }  // namespace cog
