@@ -4,6 +4,7 @@
 #include "game/data/save_game.h"
 #include "game/flow/battle/environment_manager.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/game_play_manager.h"
 #include "game/flow/gears/gear_manager.h"
 #include "game/flow/screens/ui_game_play.h"
 
@@ -57,6 +58,8 @@ void PlayerManager::AddExp(float gain) {
 
 void PlayerManager::Offer(int levelsGained) {
     managerTimer.Set("delayPopup", kPopupDelay, [levelsGained] {
+        // A level gained by the last kill would cover the result with a choice for a battle that is over.
+        if (GamePlayManager::isWin || GamePlayManager::isLose) return;
         if (UIGamePlay::ins) UIGamePlay::ins->ShowPopUpBuffInGame(levelsGained);
     });
 }

@@ -7,6 +7,7 @@
 #include "game/combat/unit/i_enemy.h"
 #include "game/data/data_build.h"
 #include "game/flow/enemy_manager.h"
+#include "game/flow/game_play_manager.h"
 #include "game/flow/player_manager.h"
 #include "game/flow/screens/battle_screen.h"
 #include "game/flow/screens/level_up.h"
@@ -38,6 +39,18 @@ TEST_F(HeroManagerTest, ALevelUpOffersBuffsASecondLaterAndALaterOneWithinItTakes
     EXPECT_FALSE(BuffsOffered()) << "the second level-up restarted the wait";
     Wait(0.6f);
     EXPECT_TRUE(BuffsOffered());
+}
+
+TEST_F(HeroManagerTest, ALevelGainedAsTheBattleEndsOffersNothing) {
+    for (bool* result : {&GamePlayManager::isWin, &GamePlayManager::isLose}) {
+        Wait(1);
+        PlayerManager::AddExp(100);
+        *result = true;
+        Wait(1.5f);
+        EXPECT_FALSE(BuffsOffered()) << (result == &GamePlayManager::isWin ? "after a win"
+                                                                           : "after a defeat");
+        *result = false;
+    }
 }
 
 TEST_F(HeroManagerTest, TheTutorialBattleLevelsTheHeroUpWithoutOfferingBuffs) {
