@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/extras/easy_transform.h"
 #include "core/ez.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
@@ -379,18 +380,19 @@ Ref<CharacterController3D> CharacterListener::Controller() {
     return controller_;
 }
 
-void PlayerUI::Describe(Fields& fields) { fields("txtName", txtName)("target", target)("offset", offset); }
+void PlayerUI::Describe(Fields& fields) { fields("txtName", txtName); }
+
+Ref<EasyTransform> PlayerUI::Follower() {
+    if (!follower_) follower_ = GetComponent<EasyTransform>();
+    return follower_;
+}
 
 void PlayerUI::Init(const Ref<Node>& player, std::string_view name) {
-    target = player;
+    if (const Ref<EasyTransform> follower = Follower()) follower->FollowTarget = player;
     std::string upper(name);
     std::ranges::transform(upper, upper.begin(),
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (txtName) txtName->SetText(upper);
-}
-
-void PlayerUI::LateUpdate() {
-    if (target) node().SetPosition(target->Position() + offset);
 }
 
 }  // namespace cog

@@ -13,6 +13,7 @@
 namespace cog {
 
 class Animator;
+class EasyTransform;
 class WorldText;
 
 enum class MoveType { GROUND, AIR };
@@ -234,22 +235,20 @@ private:
     Ref<CharacterController3D> controller_;
 };
 
-/// A name plate that rides over a player. Without a name it is a card that keeps to the player: a body turned
-/// side on is edge-on to the camera, so its pictures ride beside it rather than under it.
+/// A name plate that rides over a player; the node's `EasyTransform` does the riding.
 class PlayerUI final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Follows the player and shows the name in capitals.
+    /// Makes the node's `EasyTransform` follow the player and shows the name in capitals.
     void Init(const Ref<Node>& player, std::string_view name);
 
     Ref<WorldText> txtName;
-    Ref<Node> target;
-    /// From the player to the plate.
-    Vec3 offset{0, 2.2f, 0};
 
 private:
-    void LateUpdate() override;
+    Ref<EasyTransform> Follower();
+
+    Ref<EasyTransform> follower_;
 };
 
 }  // namespace cog

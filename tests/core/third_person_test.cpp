@@ -1,4 +1,5 @@
 #include "core/third_person.h"
+#include "core/extras/easy_transform.h"
 #include "core/manager_game.h"
 #include "engine/render/world/world_text.h"
 #include "support/engine_test.h"
@@ -154,7 +155,8 @@ TEST_F(WalkerTest, ThePlateFollowsItsPlayerAndShowsTheNameInCapitals) {
     plate->Init(crate, "Crate of Gears");
     Step();
     EXPECT_EQ(plate->txtName->text, "CRATE OF GEARS");
-    EXPECT_EQ(plate->node().Position(), crate->Position() + plate->offset);
+    EXPECT_EQ(plate->node().Position(),
+              crate->Position() + plate->GetComponent<EasyTransform>()->FollowTargetOffset);
 }
 
 TEST_F(WalkerTest, AnglesWrapOnceThenClamp) {

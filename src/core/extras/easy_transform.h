@@ -1,11 +1,11 @@
 /// Components that move, turn, scale or fade the node they sit on, and two that steer a camera.
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 
 namespace cog {
 
-class Camera;
 class CanvasGroup;
 
 enum class UpdateType { UPDATE, FIXED_UPDATE, LATE_UPDATE };
