@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/json_helper.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "utilities/common/json_helper.h"
 
 namespace cog::QFirebase {
 namespace {
@@ -65,7 +65,7 @@ void QFirebaseManager::OnPause(bool) { WriteFailedEvents(); }
 void QFirebaseManager::OnQuit() { WriteFailedEvents(); }
 
 void QFirebaseManager::WriteFailedEvents() {
-    cog::Storage::Prefs().Set(FAILED_EVENTS, brask::JsonHelper::ListToJson(mFailedEvents));
+    cog::Storage::Prefs().Set(FAILED_EVENTS, Utilities::Common::JsonHelper::ListToJson(mFailedEvents));
 }
 
 void QFirebaseManager::Init(const std::function<void(bool)>& answer) {
@@ -132,8 +132,8 @@ bool QFirebaseManager::LogEvent(const std::string& name, const std::vector<std::
 void QFirebaseManager::LoadFailedEvents() {
     if (!analytics().initialized) return;
     const std::string text = cog::Storage::Prefs().Get<std::string>(FAILED_EVENTS, "");
-    mFailedEvents =
-        brask::JsonHelper::GetJsonList<AnalyticEvent>(text).value_or(std::vector<AnalyticEvent>{});
+    mFailedEvents = Utilities::Common::JsonHelper::GetJsonList<AnalyticEvent>(text).value_or(
+        std::vector<AnalyticEvent>{});
     while (!mFailedEvents.empty()) {
         const AnalyticEvent event = std::move(mFailedEvents.back());
         mFailedEvents.pop_back();

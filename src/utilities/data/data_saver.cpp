@@ -8,10 +8,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/json_helper.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage.h"
+#include "utilities/common/json_helper.h"
 #include "utilities/data/binary_saver.h"
 
 namespace cog {
@@ -38,13 +38,7 @@ std::optional<int> ToInt(std::string_view part) {
 
 /// Quietly none for what is no array of pairs, so that a caller can judge the text itself.
 std::optional<std::vector<KeyValue>> ReadPairs(std::string_view text) {
-    try {
-        brask::JsonHelper::ListWrapper<KeyValue> wrapper;
-        FromJsonText(std::string(wrapper.kOpening) + std::string(text) + "}", wrapper);
-        return std::move(wrapper.list);
-    } catch (const DataError&) {
-        return std::nullopt;
-    }
+    return brask::JsonHelper::GetJsonList<KeyValue>(text, [](const std::type_info&, const DataError&) {});
 }
 
 void Flush() { Storage::Commit(); }
@@ -78,7 +72,7 @@ DataSaver::DataSaver(std::string pSaverIdString, std::shared_ptr<const IEncrypti
       mIsEncrypt(encryption != nullptr) {
     const std::string text = DataSaverContainer::GetData(idString);
     if (text.empty()) return;
-    if (auto pairs = brask::JsonHelper::GetJsonList<KeyValue>(text)) dataList = std::move(*pairs);
+    if (auto pairs = Utilities::Common::JsonHelper::GetJsonList<KeyValue>(text)) dataList = std::move(*pairs);
 }
 
 std::string DataSaver::StoredKey(std::string_view pKey) const {
@@ -158,7 +152,7 @@ void DataSaver::RemoveAll() {
 
 bool DataSaver::Save(bool pForce) {
     if (!pForce && !mIsChanged) return false;
-    DataSaverContainer::SetData(idString, brask::JsonHelper::ListToJson(dataList));
+    DataSaverContainer::SetData(idString, Utilities::Common::JsonHelper::ListToJson(dataList));
     mIsChanged = false;
     return true;
 }
@@ -173,7 +167,7 @@ std::string DataSaver::GetCurrentData() const {
         while (at != sorted.begin() && pair.CompareTo(*(at - 1)) < 0) --at;
         sorted.insert(at, pair);
     }
-    return brask::JsonHelper::ListToJson(sorted);
+    return Utilities::Common::JsonHelper::ListToJson(sorted);
 }
 
 std::string DataSaver::GetSavedData() const { return DataSaverContainer::GetData(idString); }
@@ -267,7 +261,7 @@ std::string DataSaverContainer::GetAllData() {
     for (const std::string& id : GetSaverKeys()) {
         if (!id.empty()) pairs.emplace_back(id, GetData(id));
     }
-    return brask::JsonHelper::ListToJson(pairs);
+    return Utilities::Common::JsonHelper::ListToJson(pairs);
 }
 
 std::vector<std::string> DataSaverContainer::ImportData(std::string_view pJsonData) {

@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/json_helper.h"
 #include "engine/base/log.h"
+#include "utilities/common/json_helper.h"
 #include "utilities/data/fun_data.h"
 
 namespace cog {
@@ -81,7 +81,7 @@ public:
         const auto text = GetStringValue();
         if (!text || text->empty()) return mDefaultValues;
         try {
-            return brask::JsonHelper::GetJsonList<T>(*text);
+            return Utilities::Common::JsonHelper::GetJsonList<T>(*text);
         } catch (const std::exception& failure) {
             Log::Error("Could not read the list of key {}: {}", Key(), failure.what());
             SetValues(mDefaultValues);
@@ -100,7 +100,8 @@ public:
     }
     void Reset() override { SetValues(mDefaultValues); }
     bool Stage() override {
-        if (!mChanged || !SetStringValue(brask::JsonHelper::ListToJson(mValues.value_or(std::vector<T>{})))) {
+        if (!mChanged ||
+            !SetStringValue(Utilities::Common::JsonHelper::ListToJson(mValues.value_or(std::vector<T>{})))) {
             return false;
         }
         mChanged = false;

@@ -2,6 +2,7 @@
 
 #include "engine/storage/storage.h"
 #include "support/engine_test.h"
+#include "utilities/common/dev_setting.h"
 #include "utilities/data/inventory_data.h"
 
 namespace cog {
@@ -62,8 +63,14 @@ TEST_F(StructuredValuesTest, AListIsStoredWholeAndResetBringsBackTheUntouchedDef
     empty->Stage();
     EXPECT_EQ(Entry("0.2"), "[]");
 
+    // An unreadable list is no list, and is reported through the developer log only.
     saver->Set("0.3", "not json");
     auto broken = Loaded(std::make_shared<ListData<int>>(3, std::vector<int>{5}));
+    EXPECT_FALSE(TakeError("int"));
+    EXPECT_EQ(broken->Count(), 0);
+    DevSetting::Instance().SetEnableLog(true);
+    broken->Reload(true);
+    DevSetting::Instance().SetEnableLog(false);
     EXPECT_TRUE(TakeError("int"));
     EXPECT_EQ(broken->Count(), 0);
 }
