@@ -2,11 +2,17 @@
 #include "services/cloud/q_firebase.h"
 #include "services/max_ads_controller.h"
 #include "services_fixture.h"
+#include "utilities/common/scheduler/step_routine_host.h"
 
 namespace cog {
 namespace {
 
 class AdSideTest : public ServicesTest {};
+
+Routine AwaitTask(std::shared_ptr<const QFirebase::Task> task, bool& resumed) {
+    co_await QFirebase::Storage::WaitForTask{std::move(task)};
+    resumed = true;
+}
 
 TEST_F(AdSideTest, BannerRevenueIsReportedOncePerFiveImpressions) {
     Start();
@@ -57,6 +63,19 @@ TEST_F(AdSideTest, TheCloudWrapperKeepsWhatItCannotSendAndNobodySignsIn) {
         {}, [&](std::string content) { downloaded = content; }, [] {}, [] {});
     EXPECT_EQ(downloaded, "");
     EXPECT_TRUE(manager.IsEnabled());
+}
+
+TEST_F(AdSideTest, TheCloudTaskWaitHoldsItsRoutineUntilTheTaskEndsAndLogsAFault) {
+    auto task = std::make_shared<QFirebase::Task>(QFirebase::Task{.completed = false});
+    bool resumed = false;
+    StepRoutineUtil::StartRoutine(Owner::Process(), AwaitTask(task, resumed));
+    Step(3);
+    EXPECT_FALSE(resumed);
+    *task = {.completed = true, .faulted = true, .error = "object does not exist"};
+    Step();
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(LogCount("object does not exist"), 1);
+    EXPECT_TRUE(TakeError("object does not exist"));
 }
 
 }  // namespace

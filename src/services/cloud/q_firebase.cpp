@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "utilities/common/json_helper.h"
@@ -25,6 +26,13 @@ std::string Lower(std::string text) {
 }
 
 }  // namespace
+
+Storage::WaitForTask::WaitForTask(std::shared_ptr<const Task> pTask)
+    : task(std::move(pTask)), until_([this] { return !task || task->completed; }) {}
+
+void Storage::WaitForTask::await_resume() const {
+    if (task && task->faulted) Log::Error("{}", task->error);
+}
 
 Analytics::QFirebaseAnalytics& Analytics::QFirebaseAnalytics::Instance() {
     return Single<QFirebaseAnalytics>();

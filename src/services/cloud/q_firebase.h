@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,27 @@ struct SavedFileDefinition {
     std::string fileName;
     std::string metaData;
 };
+
+/// Keeps a routine waiting while its task is not complete, and logs the error of a task that ended
+/// faulted. It refers to itself while it waits, so it is neither copied nor moved.
+class WaitForTask {
+public:
+    explicit WaitForTask(std::shared_ptr<const Task> pTask);
+    WaitForTask(const WaitForTask&) = delete;
+    WaitForTask& operator=(const WaitForTask&) = delete;
+
+    bool await_ready() const { return until_.await_ready(); }
+    void await_suspend(Routine::Frame frame) { until_.await_suspend(frame); }
+    void await_resume() const;
+
+    std::shared_ptr<const Task> task;
+
+private:
+    Until until_;
+};
+
+/// The same wait, for the storage facade's tasks.
+using WaitForTaskStorage = WaitForTask;
 
 class QFirebaseStorage {
 public:
