@@ -32,7 +32,7 @@ constexpr const char* kCallFailedReload = "ReloadBannerCollapOnFailLoad";
 constexpr const char* kCallRefreshGate = "CountTimeResetCollapBanner";
 
 /// One 64-bit value, written by ad handlers and read by the main thread whole.
-std::atomic<std::int64_t>& CappingTicks() {
+std::atomic<std::int64_t>& m_TimeShowInterstitial() {
     static std::atomic<std::int64_t> ticks{Clock::LocalNow().ticks};
     return ticks;
 }
@@ -68,13 +68,13 @@ void AdsController::Describe(Fields& fields) {
     fields.State("backFillBannerCollap", backFillBannerCollap);
 }
 
-DateTime AdsController::TimeShowInterstitial() { return {CappingTicks().load()}; }
-void AdsController::SetTimeShowInterstitial(DateTime time) { CappingTicks() = time.ticks; }
+DateTime AdsController::TimeShowInterstitial() { return {m_TimeShowInterstitial().load()}; }
+void AdsController::SetTimeShowInterstitial(DateTime time) { m_TimeShowInterstitial() = time.ticks; }
 
 void AdsController::MoveClockAtLeast(double seconds) {
     const std::int64_t wanted = Now().AddSeconds(SafeSeconds(seconds)).ticks;
-    std::int64_t held = CappingTicks().load();
-    while (held < wanted && !CappingTicks().compare_exchange_weak(held, wanted)) {
+    std::int64_t held = m_TimeShowInterstitial().load();
+    while (held < wanted && !m_TimeShowInterstitial().compare_exchange_weak(held, wanted)) {
     }
 }
 

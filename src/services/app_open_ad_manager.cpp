@@ -228,8 +228,7 @@ void AppOpenAdManager::SubscribeRewarded(SecondNetworkSdk::FullScreenAd& loaded)
         AdDebug("Rewarded ad full screen content closed.");
         LoadRewardedAd();
         QueueAdStep([this] {
-            AnswerRewarded(rewardEarnedGoogle);
-            if (AdsController::instance) AdsController::instance->CloseVideoRewarded();
+            ClickCloseVideo();
             AdsController::rewardAdShowing = false;
         });
     });
@@ -241,6 +240,17 @@ void AppOpenAdManager::SubscribeRewarded(SecondNetworkSdk::FullScreenAd& loaded)
             AdsController::rewardAdShowing = false;
         });
     });
+}
+
+void AppOpenAdManager::VideoRewardComplete() {
+    AnswerRewarded(true);
+    if (AdsController::instance) AdsController::instance->RewardVideoComplete(strWhere);
+}
+
+void AppOpenAdManager::ClickCloseVideo() {
+    // A reward reported before the close has been noted, and the close answers with it.
+    AnswerRewarded(rewardEarnedGoogle);
+    if (AdsController::instance) AdsController::instance->CloseVideoRewarded();
 }
 
 void AppOpenAdManager::AnswerRewarded(bool earned) {
@@ -265,10 +275,7 @@ bool AppOpenAdManager::ShowRewardedAd(Callback<bool> pOnCompleted, const std::op
     _rewardedAd->Show([this] {
         // Noted at once: a close that comes first then answers with it.
         rewardEarnedGoogle = true;
-        QueueAdStep([this] {
-            AnswerRewarded(true);
-            if (AdsController::instance) AdsController::instance->RewardVideoComplete(strWhere);
-        });
+        QueueAdStep([this] { VideoRewardComplete(); });
     });
     return true;
 }

@@ -85,6 +85,9 @@ private:
     void SubscribeAppOpen(SecondNetworkSdk::FullScreenAd& shown);
     void SubscribeInterstitial(SecondNetworkSdk::FullScreenAd& loaded);
     void SubscribeRewarded(SecondNetworkSdk::FullScreenAd& loaded);
+    /// The queued steps of the fallback rewarded ad's reward and close.
+    void VideoRewardComplete();
+    void ClickCloseVideo();
     void AnswerRewarded(bool earned);
     void OnBannerLoaded();
     void OnBannerFailed();

@@ -74,10 +74,12 @@ void FirebaseManager::OnStart() {
     });
 }
 
+FirebaseRemoteConfig& FirebaseManager::remoteConfig() { return FirebaseRemoteConfig::Instance(); }
+
 void FirebaseManager::InitializeFirebase() {
     if (Config::ACTIVE_DEBUG_LOG) Log::Info("Enabling data collection.");
     firebaseInitialized = true;
-    FirebaseRemoteConfig::Instance().InitializeFirebase();
+    remoteConfig().InitializeFirebase();
     Config::CheckNewDay();
     Config::CheckRetent();
 }

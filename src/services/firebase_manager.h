@@ -12,6 +12,8 @@
 
 namespace cog {
 
+class FirebaseRemoteConfig;
+
 class FirebaseManager final : public Component {
 public:
     static constexpr int MAX_LEVEL_LOG = 300;
@@ -21,6 +23,9 @@ public:
     static inline bool firebaseInitialized = false;
 
     void Describe(Fields& fields) override;
+
+    /// The remote configuration that the front starts.
+    static FirebaseRemoteConfig& remoteConfig();
 
     static void InitializeFirebase();
     /// Ad and analytics storage both granted, once the service runs.

@@ -8,9 +8,6 @@
 namespace cog {
 namespace {
 
-constexpr float kWait1s = 1;
-constexpr float kWait2s = 2;
-
 void QueueSafely(Routine routine) {
     try {
         MainThreadDispatcher::Enqueue(std::move(routine));
@@ -79,12 +76,12 @@ Routine MainThreadDispatcher::ActionWrapper(std::function<void(std::string)> act
 }
 
 Routine MainThreadDispatcher::ActionWrapperTime1(Action action) {
-    co_await Seconds{kWait1s};
+    co_await timeWait1s;
     action();
 }
 
 Routine MainThreadDispatcher::ActionWrapperTime2(Action action) {
-    co_await Seconds{kWait2s};
+    co_await timeWait2s;
     action();
 }
 

@@ -49,6 +49,9 @@ protected:
 private:
     void Update() override;
 
+    /// The waits of the timed wrappers, made once and shared by every step.
+    static inline const Seconds timeWait1s{1};
+    static inline const Seconds timeWait2s{2};
     static inline std::mutex lock_;
     static inline std::deque<std::function<void(MainThreadDispatcher&)>> _executionQueue;
     static inline Ref<MainThreadDispatcher> _instance;

@@ -29,8 +29,9 @@ struct Grants {
 };
 
 struct Purchasing {
-    /// The store that reported itself started; another one installed since has not.
-    const StoreSdk* initialized = nullptr;
+    /// The store that reported itself started; another one installed since has not. This platform's store
+    /// has no extensions, so the controller alone tells that purchasing runs.
+    const StoreSdk* m_StoreController = nullptr;
     PurchaserManager::GrantSink sink;
     /// Paid products that could not be granted yet.
     std::vector<std::string> waiting;
@@ -79,7 +80,7 @@ void PurchaserManager::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-bool PurchaserManager::IsInitialized() { return State_().initialized == &Sdk::Store(); }
+bool PurchaserManager::IsInitialized() { return State_().m_StoreController == &Sdk::Store(); }
 
 void PurchaserManager::InitializePurchasing() {
     if (IsInitialized()) return;
@@ -91,12 +92,12 @@ void PurchaserManager::InitializePurchasing() {
     StoreSdk::Listener listener;
     listener.initialized = {Owner::Process(), [] {
                                 Log::Info("OnInitialized: PASS");
-                                State_().initialized = &Sdk::Store();
+                                State_().m_StoreController = &Sdk::Store();
                             }};
     listener.initializeFailed = {Owner::Process(), [](const std::string& reason) {
                                      Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
                                  }};
-    listener.purchaseProcessed = {Owner::Process(), &OnPurchaseProcessed};
+    listener.purchaseProcessed = {Owner::Process(), &ProcessPurchase};
     listener.purchaseFailed = {Owner::Process(), &OnPurchaseFailed};
     Sdk::Store().Initialize(ids, std::move(listener));
 }
@@ -129,7 +130,7 @@ bool PurchaserManager::Grant(const std::string& productId) {
     return true;
 }
 
-void PurchaserManager::OnPurchaseProcessed(const std::string& productId) {
+void PurchaserManager::ProcessPurchase(const std::string& productId) {
     if (!Grant(productId)) {
         auto& waiting = State_().waiting;
         if (std::ranges::find(waiting, productId) == waiting.end()) waiting.push_back(productId);
@@ -160,7 +161,7 @@ void PurchaserManager::OnPurchaseFailed(const std::string& productId, const std:
 void PurchaserManager::SetGrantSink(GrantSink sink) {
     State_().sink = std::move(sink);
     auto waiting = std::exchange(State_().waiting, {});
-    for (const std::string& productId : waiting) OnPurchaseProcessed(productId);
+    for (const std::string& productId : waiting) ProcessPurchase(productId);
 }
 
 void PurchaserManager::BuyConsumable(IAP_ID id, PurchaseCallback callback) {

@@ -101,7 +101,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void OnPurchaseProcessed(const std::string& productId);
+    static void ProcessPurchase(const std::string& productId);
     static void OnPurchaseFailed(const std::string& productId, const std::string& reason);
     /// Grants the product and tells the store; false when it must wait.
     static bool Grant(const std::string& productId);
