@@ -24,9 +24,9 @@ void AllyHome::Describe(Fields& fields) {
 void AllyHome::ShowText(int current, int maximum) { txtHp->SetText(fmt::format("{}/{}", current, maximum)); }
 
 void AllyHome::Init(int hp) {
-    hpCurrent = hpMax = kHitPoints;
+    hpCurrent = hpMax = hp;
     uiHp->Init(0);
-    ShowText(hp, hpMax);
+    ShowText(hpCurrent, hpMax);
 }
 
 void AllyHome::OnHit() {

@@ -15,7 +15,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The base always holds `kHitPoints`; `hp` only feeds the first text.
+    /// A full base of `hp` hit points; the battle gives it `kHitPoints`.
     void Init(int hp);
     void OnHit();
     void SpawnUnit();

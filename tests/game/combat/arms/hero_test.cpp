@@ -73,6 +73,17 @@ TEST_F(HeroTest, AHeroWithoutAGunFiresTheDefaultRowAndARevivedHeroFiresTwoWeapon
     EXPECT_TRUE(hero->Weapons().back()->IsShooting());
 }
 
+TEST_F(HeroTest, TheHerosLevelsRaiseItsHitPointsButNotItsGunsDamage) {
+    auto& heroes = Varn::SaveGame::dataCharacterGroup;
+    heroes.listCharacterUnlock.front().level = 5;
+    ASSERT_GT(heroes.GetDamage(), 0);
+    const Ref<Varn::Player> hero = Hero();
+    EXPECT_FLOAT_EQ(StatPlayer::BaseHp, heroes.GetMaxHealth());
+    EXPECT_GT(StatPlayer::BaseHp, heroes.GetMaxHealthById(-1)) << "the health perks count";
+    const StatWeapon& gun = Tables().listStatGearGun[DataBuild::kDefaultGunRow];
+    EXPECT_FLOAT_EQ(hero->Weapons().front()->Row().Damage, gun.Damage) << "the gun fires its own row";
+}
+
 TEST_F(HeroTest, ItemBuffsHealTheHeroByAShareAndArmourItUpToTheCap) {
     const Ref<Varn::Player> hero = Hero();
     const float full = StatPlayer::GetBaseHp();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/world/world_text.h"
 #include "game/combat/unit/anim_enemy.h"
 #include "game/data/data_build.h"
 #include "game/data/stat_game.h"
@@ -253,6 +254,10 @@ TEST_F(UnitLifeTest, TheBaseLosesOnceAtItsLastPointAndShowsItsHintOnlyTheFirstTi
     EXPECT_EQ(Base().hpCurrent, AllyHome::kHitPoints);
     for (int hit = 0; hit < AllyHome::kHitPoints; ++hit) Base().OnHit();
     EXPECT_EQ(losses, 2) << "after a revive it can be lost again";
+    Base().Init(3);
+    EXPECT_EQ(Base().txtHp->text, "3/3");
+    for (int hit = 0; hit < 3; ++hit) Base().OnHit();
+    EXPECT_EQ(losses, 3) << "a base of 3 falls at the third hit";
 }
 
 }  // namespace
