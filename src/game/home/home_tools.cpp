@@ -4,7 +4,6 @@
 
 #include "core/extras/map_path.h"
 #include "engine/base/log.h"
-#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -15,7 +14,6 @@
 namespace cog {
 
 COG_COMPONENT(LinkHandlerForRichText);
-COG_COMPONENT(ResolutionFixer);
 COG_COMPONENT(DoSomething);
 
 void LinkHandlerForRichText::Describe(Fields& fields) {
@@ -32,23 +30,6 @@ void LinkHandlerForRichText::OnPointerClick(const PointerEvent& event) {
     if (!_textBox) return;
     const std::string link = _textBox->LinkAt(Camera::ScreenToWorld(event.position));
     if (!link.empty()) OpenPage("linked", link);
-}
-
-void ResolutionFixer::Describe(Fields& fields) {
-    fields("screenWithStandard", screenWithStandard)("screenHeightStandard", screenHeightStandard);
-    fields("enableTest", enableTest)("screenWidthTest", screenWidthTest)("screenHeightTest",
-                                                                         screenHeightTest);
-    fields.State("matchWidthOrHeight", matchWidthOrHeight);
-}
-
-float ResolutionFixer::MatchFor(Vec2 screen) const {
-    const float reference = static_cast<float>(screenWithStandard) / static_cast<float>(screenHeightStandard);
-    return screen.x / screen.y <= reference ? kMatchWidth : kMatchHeight;
-}
-
-void ResolutionFixer::Fix() {
-    matchWidthOrHeight = MatchFor(Screen::Size());
-    OnChangeSize();
 }
 
 void DoSomething::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
-/// Small components for the screens and for scene authors: links in rich text, the side of the screen that
-/// the layout follows, and an authoring helper.
+/// Small components for the screens and for scene authors: links in rich text and an authoring helper.
+/// Scenes that name a plain "ResolutionFixer" get the utilities' canvas scaler adjuster
+/// (utilities/ui/screen_fit.h), which has the same fields and the same rule.
 #pragma once
 
 #include <string>
@@ -23,31 +24,6 @@ public:
 
 private:
     void OnCreate() override;
-};
-
-/// Follows the width on a screen as narrow as the reference or narrower, else the height.
-class ResolutionFixer final : public Component {
-public:
-    static constexpr float kMatchWidth = 0;
-    static constexpr float kMatchHeight = 1;
-
-    void Describe(Fields& fields) override;
-
-    void Fix();
-    /// The side to follow for a screen of that size.
-    float MatchFor(Vec2 screen) const;
-
-    int screenWithStandard = 1920;
-    int screenHeightStandard = 1080;
-    bool enableTest = false;
-    int screenWidthTest = 1920;
-    int screenHeightTest = 1080;
-    /// What `Fix` found: 0 follows the width, 1 the height.
-    float matchWidthOrHeight = kMatchWidth;
-    Callback<> OnChangeSize;
-
-private:
-    void OnEnable() override { Fix(); }
 };
 
 /// Chores for a scene's author; the game calls none of them.

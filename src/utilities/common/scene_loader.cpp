@@ -239,17 +239,19 @@ void CollectGC() {
     Log::Info("AFTER\n{}", LogMemoryUsages(false));
 }
 
+std::string SafeAreaText(Vec2 screen, Rect safe, Vec2 offsetTop, Vec2 offsetBottom) {
+    return fmt::format(
+        "Screen size: (width:{}, height:{})\nSafe area: (x:{}, y:{}, width:{}, height:{})"
+        "\nOffset Top: (width:{}, height:{})\nOffset Bottom: (width:{}, height:{})",
+        screen.x, screen.y, safe.min.x, safe.min.y, safe.Size().x, safe.Size().y, offsetTop.x, offsetTop.y,
+        offsetBottom.x, offsetBottom.y);
+}
+
 void LogScreenSafeArea() {
     if (!Debug::IsOn()) return;
-    const Vec2 size = Screen::Size();
+    const Vec2 screen = Screen::Size();
     const Rect safe = Screen::SafeArea();
-    const Vec2 safeSize = safe.Size();
-    Debug::Log(
-        fmt::format("Screen size: (width:{0}, height:{1})\nSafe area: (x:{2}, y:{3}, width:{4}, height:{5})"
-                    "\nOffset Top: (width:{6}, height:{7})\nOffset Bottom: (width:{8}, height:{9})",
-                    size.x, size.y, safe.min.x, safe.min.y, safeSize.x, safeSize.y,
-                    (size.x - safeSize.x - safe.min.x) * 0.5f, (size.y - safeSize.y - safe.min.y) * 0.5f,
-                    safe.min.x * -0.5f, safe.min.y * -0.5f));
+    Debug::Log(SafeAreaText(screen, safe, (screen - safe.Size() - safe.min) * 0.5f, safe.min * -0.5f));
 }
 
 }  // namespace MiscHelper

@@ -106,6 +106,8 @@ void Reverse(std::string& text);
 void CollectGC();
 /// Five lines, each starting with a line break, in whole mebibytes.
 std::string LogMemoryUsages(bool printLog);
+/// The screen, its safe area and two offsets from it, as the safe-area reports write them.
+std::string SafeAreaText(Vec2 screen, Rect safe, Vec2 offsetTop, Vec2 offsetBottom);
 /// Through the utilities' log front.
 void LogScreenSafeArea();
 }  // namespace MiscHelper

@@ -1,11 +1,10 @@
 #include "utilities/ui/screen_fit.h"
 
-#include <fmt/format.h>
-
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "utilities/common/scene_loader.h"
 
 namespace cog {
 
@@ -20,11 +19,6 @@ namespace {
 
 constexpr float kMatchWidth = 0;
 constexpr float kMatchHeight = 1;
-
-std::string AreaText(Rect area) {
-    return fmt::format("(x:{}, y:{}, width:{}, height:{})", area.min.x, area.min.y, area.Size().x,
-                       area.Size().y);
-}
 
 /// Places the node's edges at these distances from its anchors.
 void SetOffsets(Node& node, Vec2 offsetMin, Vec2 offsetMax) {
@@ -76,10 +70,7 @@ void ScreenSafeArea::CheckSafeArea() {
     const Rect safe = Screen::SafeArea();
     const Vec2 top = fixedTop ? Vec2{} : Vec2{0, -(screen.y - safe.Size().y - safe.min.y) / 2};
     const Vec2 bottom = fixedBottom ? Vec2{} : Vec2{0, safe.min.y / 2};
-    Log::Info(
-        "Screen size: (width:{}, height:{})\nSafe area: {}\nOffset Top: (width:{}, height:{})\nOffset "
-        "Bottom: (width:{}, height:{})",
-        screen.x, screen.y, AreaText(safe), top.x, top.y, bottom.x, bottom.y);
+    Log::Info("{}", MiscHelper::SafeAreaText(screen, safe, top, bottom));
     if (root) SetOffsets(*root, bottom, top);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/extras/map_path.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/home/home_tools.h"
 #include "sdk/service_log.h"
@@ -10,13 +11,6 @@ namespace cog {
 namespace {
 
 using HomeToolsTest = EngineTest;
-
-TEST_F(HomeToolsTest, ANarrowScreenFollowsTheWidthAndAWideOneTheHeight) {
-    const ResolutionFixer& fixer = *Add<ResolutionFixer>();
-    EXPECT_EQ(fixer.MatchFor({1080, 2340}), ResolutionFixer::kMatchWidth);
-    EXPECT_EQ(fixer.MatchFor({1920, 1080}), ResolutionFixer::kMatchWidth);
-    EXPECT_EQ(fixer.MatchFor({2400, 1080}), ResolutionFixer::kMatchHeight);
-}
 
 TEST_F(HomeToolsTest, OnlyATapOnALinkOpensItsPage) {
     LoadSceneText(R"([{"name": "Camera", "Camera": {}}, {"name": "Canvas", "Canvas": {}, "children": [
@@ -31,6 +25,13 @@ TEST_F(HomeToolsTest, OnlyATapOnALinkOpensItsPage) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].service, "url");
     EXPECT_EQ(ServiceLog::ValueText(calls[0].params.at(0).value), "https://example.org/rules");
+}
+
+TEST_F(HomeToolsTest, ASceneNamingThePlainResolutionFixerMatchesAWideScreensHeight) {
+    options.screenSize = {2400, 1080};
+    Restart();
+    LoadSceneText(R"([{"name": "Canvas", "Canvas": {}, "ResolutionFixer": {"canvasScaler": "."}}])");
+    EXPECT_EQ(Scenes::FindFirst<Canvas>()->matchWidthOrHeight, 1);
 }
 
 TEST_F(HomeToolsTest, PathPointsAreNamedAndNumberedInOrder) {
