@@ -58,6 +58,11 @@ void Shuffle(std::vector<T>& items) {
 }
 }  // namespace Randomize
 
+/// The shuffles under the name that list code calls them by.
+namespace RandomExtension {
+using Randomize::Shuffle;
+}  // namespace RandomExtension
+
 namespace ColorHelper {
 /// "#" and "0x" anywhere are ignored; alpha is read only from eight digits. Throws std::invalid_argument
 /// for fewer than six hexadecimal digits.

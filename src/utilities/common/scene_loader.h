@@ -95,6 +95,12 @@ private:
     Ref<SpriteRenderer> _sprProgressBarValue;
 };
 
+/// The base of the events that a type-keyed dispatcher hands on; it carries nothing itself.
+class BaseEvent {
+public:
+    virtual ~BaseEvent() = default;
+};
+
 namespace MiscHelper {
 /// The first number in the text, and the text with every copy of that number taken out. A text with no
 /// number gives an empty number and the whole text.

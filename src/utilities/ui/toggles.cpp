@@ -20,8 +20,10 @@ void CustomToggleSlider::OnEnable() {
     Toggle::OnEnable();
     Refresh();
     onValueChanged.Remove(this);
-    onValueChanged.Add(this, [this](bool) { Refresh(); });
+    onValueChanged.Add(this, [this](bool isOn) { OnValueChanged(isOn); });
 }
+
+void CustomToggleSlider::OnValueChanged(bool) { Refresh(); }
 
 void CustomToggleSlider::Refresh() {
     const bool on = IsOn();

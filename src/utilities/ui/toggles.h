@@ -13,6 +13,8 @@ class CustomToggleSlider : public Toggle {
 public:
     void Describe(Fields& fields) override;
     void Refresh();
+    /// Listens to the toggle's own changes while it is enabled.
+    void OnValueChanged(bool isOn);
 
     Ref<Node> toggleTransform;
     Vec2 onPosition{};

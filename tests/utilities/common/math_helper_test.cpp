@@ -45,7 +45,7 @@ TEST(Randomize, PicksOnlyPositiveWeightsInProportion) {
     EXPECT_EQ(counts[0] + counts[2], 0);
     EXPECT_NEAR(counts[1], 1000, 120);
     std::vector<int> items = {1, 2, 3, 4, 5, 6};
-    Randomize::Shuffle(items);
+    RandomExtension::Shuffle(items);
     std::ranges::sort(items);
     EXPECT_EQ(items, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
