@@ -262,14 +262,13 @@ void IEnemy::CheckLifeSteal() {
     if (PlayerManager::player) PlayerManager::player->Health(StatPlayer::statBuffLifeSteal);
 }
 
-// The body stands still while held and at half pace while slowed, always within the game's speed, so that a
-// paused battle freezes every figure.
-void IEnemy::SetAnimatorSpeed(float) {
+// The body's pace is what the last effect or speed change asked for: a speed change sets every unit's body
+// to the game's speed, a stunned, frozen or slowed one's too, so a paused battle still freezes every figure.
+void IEnemy::SetAnimatorSpeed(float speed) {
     Vfx::FollowGameSpeed(emitters_);
     if (!animCotroller) return;
-    const float game = ManagerGame::TIME_SCALE();
-    animCotroller->SetSpeed(IsHeld() ? 0 : game * (isSlow ? kSlowAnimation : 1));
-    if (animCotroller->_animatorMain) animCotroller->_animatorMain->speed = game;
+    animCotroller->SetSpeed(speed);
+    if (animCotroller->_animatorMain) animCotroller->_animatorMain->speed = ManagerGame::TIME_SCALE();
 }
 
 void IEnemy::ChangeSpeedGame() { SetAnimatorSpeed(ManagerGame::TIME_SCALE()); }

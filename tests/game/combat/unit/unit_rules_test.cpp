@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/render/world/world_text.h"
+#include "game/combat/unit/anim_enemy.h"
 #include "game/data/data_build.h"
 #include "game/data/stat_game.h"
 #include "lane_fixture.h"
@@ -96,6 +98,23 @@ TEST_F(UnitRulesTest, ARepeatedStatusNeitherRestartsNorLengthens) {
     enemy->BuffStrong(1);
     EXPECT_FLOAT_EQ(enemy->hpMax, strong);
     EXPECT_EQ(enemy->node().LocalScale(), Vec3(1.5f));
+}
+
+TEST_F(UnitRulesTest, AStatusSetsTheBodysPaceAndASpeedChangeSetsItToTheGamesWhileTheUnitStillStands) {
+    const Ref<IEnemy> enemy = StandingEnemy(3);
+    const auto body = [&] { return enemy->animCotroller->animator->speed; };
+    enemy->Stun(3);
+    EXPECT_FLOAT_EQ(body(), 0);
+    Pause();
+    Resume();
+    EXPECT_FLOAT_EQ(body(), 1) << "the body follows the game again";
+    EXPECT_TRUE(enemy->isStun);
+    EXPECT_FLOAT_EQ(enemy->move->navAgent->speed, 0) << "but the unit still stands";
+    Wait(3.1f);
+    enemy->Slow(0.5f, 2);
+    EXPECT_FLOAT_EQ(body(), 0.5f);
+    Wait(2.1f);
+    EXPECT_FLOAT_EQ(body(), 1);
 }
 
 TEST_F(UnitRulesTest, APoisonTickCarriesItsShareOfTheBuff) {
