@@ -50,9 +50,8 @@ void GearRotator::rotate(float dt) {
         gearChain.clear();
         return;
     }
+    Debug::Log("have gear");
     if (lastCollidedGear != engaged) {
-        // Once an engagement, not every frame of it.
-        Debug::Log("have gear");
         ManagerAudio::PlaySound(ManagerAudio::Data().GearVaCham);
         speed = originalSpeed - kEngageSlowdown;
         managerTimer.Set("delaycollidedGear", kEngageSeconds, [this] { ContinueRotate(); });

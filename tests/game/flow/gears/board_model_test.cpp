@@ -1,5 +1,6 @@
 #include "engine/render/world/sprite_renderer.h"
 #include "game/flow/gears/board_fixture.h"
+#include "utilities/common/dev_setting.h"
 
 namespace cog {
 
@@ -203,6 +204,20 @@ TEST_F(BoardTest, AnEngagementSlowsTheArmUntilItsTimerRunsOut) {
     motor.pauseCollide = true;
     Wait(0.2f);
     EXPECT_FLOAT_EQ(motor.speed, normal);
+}
+
+TEST_F(BoardTest, EveryEngagedFrameIsTracedInTheDeveloperLog) {
+    Build();
+    MoveMotorTo(10);
+    Put(Support(), 6);
+    GearRotator& motor = *Motor();
+    motor.currentRotation = 350;
+    DevSetting::Instance().SetEnableLog(true);
+    for (int frame = 0; frame < 3; ++frame) motor.rotate(0);
+    motor.currentRotation = 45;
+    motor.rotate(0);
+    DevSetting::Instance().SetEnableLog(false);
+    EXPECT_EQ(LogCount("have gear"), 3) << "one line for each frame of the engagement, none in the gap";
 }
 
 }  // namespace cog
