@@ -61,7 +61,7 @@ std::string OptionBuffInGamePiece::CardText(const StatBuffInGame& stat) {
     const float value = stat.GetVal();
     const std::string number = NumberText(value < 1 ? value * 100 : value);
     const std::string sign = stat.Arrow == kGainArrow ? "<color=#9ce533>+" : "<color=#fffd40>-";
-    return before + sign + number + "</color>" + after;
+    return before + sign + number + "</color> " + after;
 }
 
 void OptionBuffInGamePiece::Init(const StatBuffInGame* stat, bool pIsActive) {

@@ -29,12 +29,17 @@ TEST_F(LevelUpTest, CardsShowTheNextLevelsValueAsAGainOrALoss) {
     row.Value = {0.05f, 0.1f};
     row.Arrow = 1;
     StatBuffGame::Reset();
-    EXPECT_EQ(OptionBuffInGamePiece::CardText(row), "Allies gain <color=#9ce533>+5</color>% health");
+    EXPECT_EQ(OptionBuffInGamePiece::CardText(row), "Allies gain <color=#9ce533>+5</color> % health");
     row.SetLevel(1);
-    EXPECT_EQ(OptionBuffInGamePiece::CardText(row), "Allies gain <color=#9ce533>+10</color>% health");
+    EXPECT_EQ(OptionBuffInGamePiece::CardText(row), "Allies gain <color=#9ce533>+10</color> % health");
     row.Arrow = 0;
     row.Value = {2, 3};
-    EXPECT_EQ(OptionBuffInGamePiece::CardText(row), "Allies gain <color=#fffd40>-3</color>% health");
+    EXPECT_EQ(OptionBuffInGamePiece::CardText(row), "Allies gain <color=#fffd40>-3</color> % health");
+    row.Arrow = 1;
+    row.des = "Get {0}coins now";
+    row.Value = {15, 20};
+    EXPECT_EQ(OptionBuffInGamePiece::CardText(row), "Get <color=#9ce533>+20</color> coins now")
+        << "the value is followed by one space, so a row runs its next word straight on";
     StatBuffGame::Reset();
 }
 
