@@ -45,7 +45,7 @@ void PopUpInfoItem::OnStart() {
 }
 
 std::string PopUpInfoItem::LevelText(int level) {
-    return level >= kMaxLevel ? "Level max" : "Level " + std::to_string(level);
+    return level >= kMaxLevel ? "Level max" : "Level" + std::to_string(level);
 }
 
 std::string PopUpInfoItem::BuffValues(const StatWeapon& statWeapon) {

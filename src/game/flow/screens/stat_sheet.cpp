@@ -21,17 +21,12 @@ int UIStatSkillPiece::Shown(int statId, float value) {
     return static_cast<int>(value * factor);
 }
 
-std::string UIStatSkillPiece::ValueText(int statId, float value) {
-    const std::string number = std::to_string(Shown(statId, value));
-    return statId == StatId::kFreeReroll ? number : number + "%";
-}
-
 void UIStatSkillPiece::Init() {
     ComponentExtension::SetActive(Main.Get(), true);
     ComponentExtension::SetActive(Lock.Get(), false);
     const DataBuild& data = DataBuild::Instance();
     const float value = id >= 0 && id < StatId::kCount ? StatGame::Get(id) : 0;
-    txtVal->SetText(ValueText(id, value));
+    txtVal->SetText(std::to_string(Shown(id, value)));
     txtName->SetText(data.GetStatSkillById(id).Name);
     img->sprite = data.sOSprite.listSpriteIconSkill.at(id);
     img->SetNativeSize();

@@ -1,8 +1,6 @@
 /// The sheet of the fourteen derived stats.
 #pragma once
 
-#include <string>
-
 #include "utilities/ui/panel_controller.h"
 
 namespace cog {
@@ -19,8 +17,6 @@ public:
     void Init();
     /// What the row shows for a stat's value: hundredths, but the free rerolls as a count.
     static int Shown(int statId, float value);
-    /// The row's text: "15%", or the free rerolls' count.
-    static std::string ValueText(int statId, float value);
 
     Ref<Text> txtName;
     Ref<Text> txtVal;

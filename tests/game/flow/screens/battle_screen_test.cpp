@@ -5,6 +5,7 @@
 #include "engine/ui/pointer_handler.h"
 #include "game/data/battle_stats.h"
 #include "game/data/save_setting.h"
+#include "game/data/stat_game.h"
 #include "game/flow/game_play_manager.h"
 #include "game/flow/screens/battle_settings.h"
 #include "game/flow/screens/boss_bar.h"
@@ -154,7 +155,7 @@ TEST_F(BattleScreenTest, TheAdPromptAnswersOnceEitherWay) {
 }
 
 TEST_F(BattleScreenTest, TheItemCardDescribesLevelsRatesAndBuffValues) {
-    EXPECT_EQ(PopUpInfoItem::LevelText(2), "Level 2");
+    EXPECT_EQ(PopUpInfoItem::LevelText(2), "Level2");
     EXPECT_EQ(PopUpInfoItem::LevelText(3), "Level max");
     EXPECT_EQ(PopUpInfoItem::FireRateText(0.125f), "0.12s");
     EXPECT_EQ(PopUpInfoItem::FireRateText(0.135f), "0.14s");
@@ -167,12 +168,13 @@ TEST_F(BattleScreenTest, TheItemCardDescribesLevelsRatesAndBuffValues) {
 TEST_F(BattleScreenTest, StatRowsShowHundredthsButTheRerollCount) {
     EXPECT_EQ(UIStatSkillPiece::Shown(StatId::kCritChance, 0.155f), 15);
     EXPECT_EQ(UIStatSkillPiece::Shown(StatId::kFreeReroll, 2), 2);
-    EXPECT_EQ(UIStatSkillPiece::ValueText(StatId::kCritChance, 0.155f), "15%");
-    EXPECT_EQ(UIStatSkillPiece::ValueText(StatId::kFreeReroll, 2), "2");
     screen->ShowPopUpStat();
     EXPECT_EQ(screen->popUpStatGame->list.size(), static_cast<std::size_t>(StatId::kCount));
     for (const Ref<UIStatSkillPiece>& row : screen->popUpStatGame->list) {
         EXPECT_EQ(row->txtName->GetText(), DataBuild::Instance().GetStatSkillById(row->id).Name);
+        EXPECT_EQ(row->txtVal->GetText(),
+                  std::to_string(UIStatSkillPiece::Shown(row->id, StatGame::Get(row->id))))
+            << "a row shows the bare number";
     }
 }
 
