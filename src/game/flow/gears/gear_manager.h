@@ -52,6 +52,8 @@ public:
     void removeGear(const Ref<GearBase>& geear);
     void DelayRemove();
     void UpdateTrashPrice(int price);
+    /// Pays the sale price of a piece dropped in the bin, when the first coin of its burst arrives.
+    void TrashConsume();
     /// A locked gear beside the motor, frozen when the offer says so, that an ad sets free.
     void PlaceFrozenGear(const ShopItemData& offer);
 

@@ -346,12 +346,15 @@ void GearManager::FinishTouch(Vec3 /*finishTouchPos*/) {
     CallLater("DelayUpdate", kRateDelay, [this] { DelayUpdate(); });
 }
 
+void GearManager::TrashConsume() {
+    StatCurrencyInGame::SetCOIN(StatCurrencyInGame::COIN() + static_cast<float>(trashPrice));
+}
+
 void GearManager::Sell() {
     const Ref<GearBase> held = currentDragGear;
     const Vec3 from = trashRenderer ? trashRenderer->node().Position() : trashBin->Position();
-    const int price = trashPrice;
-    BoardLinks::SpawnCoin(from, kSaleCoins, [price] {
-        StatCurrencyInGame::SetCOIN(StatCurrencyInGame::COIN() + static_cast<float>(price));
+    BoardLinks::SpawnCoin(from, kSaleCoins, [board = Ref<GearManager>(this)] {
+        if (board) board->TrashConsume();
     });
     held->node().SetPosition(kParked);
     held->currentKnot = nullptr;
