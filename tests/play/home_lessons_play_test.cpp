@@ -103,8 +103,8 @@ TEST_P(HomeLessonPlay, PaysForWhatItAsks) {
             if (a.keptThePay) {
                 EXPECT_GE(coins, UnitLessonPrice()) << "the battles before the lesson pay too little";
             }
-            TapPointed("Go to Heroes");
-            TapPointed("Tap to upgrade the soldier");
+            TapPointed("Go To Unit");
+            TapPointed("Tap to upgrade unit");
             EXPECT_EQ(SaveGame::dataInGame.tut, Step::kTalent);
             EXPECT_EQ(SaveGame::dataCharacterGroup.listLevelUnit.at(0), 2);
             EXPECT_EQ(SaveGame::dataCurrencyGroup.Coin(), std::max(coins - UnitLessonPrice(), 0.f));
@@ -113,7 +113,7 @@ TEST_P(HomeLessonPlay, PaysForWhatItAsks) {
             if (a.keptThePay) {
                 EXPECT_GE(coins, TalentLessonPrice()) << "the battles before the lesson pay too little";
             }
-            TapPointed("Go to Talents");
+            TapPointed("Go To Talent");
             TapPointed("Tap to upgrade");
             EXPECT_EQ(SaveGame::dataInGame.tut, Step::kDone);
             EXPECT_EQ(SaveGame::dataCurrencyGroup.Coin(), std::max(coins - TalentLessonPrice(), 0.f));

@@ -273,9 +273,9 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
     Press("Open");
     Wait(0.5f);
     Press("RewardChest/Frame/Close");
-    TapPointed("Go to Gear");
+    TapPointed("Go to Equipment");
     EXPECT_EQ(Tut(), Step::kSelectGear);
-    TapPointed("Tap to select the gear");
+    TapPointed("Tap to select weapon");
     EXPECT_EQ(Tut(), Step::kEquip);
     // The hand alone points at the card's equip button.
     TapPointed("");
@@ -296,8 +296,8 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
     // The unit lesson, paid with what the battles brought.
     EXPECT_TRUE(TabOpen(HomeTab::kHeroes));
     const float coins = SaveGame::dataCurrencyGroup.Coin();
-    TapPointed("Go to Heroes");
-    TapPointed("Tap to upgrade the soldier");
+    TapPointed("Go To Unit");
+    TapPointed("Tap to upgrade unit");
     EXPECT_EQ(Tut(), Step::kTalent);
     EXPECT_LT(SaveGame::dataCurrencyGroup.Coin(), coins);
     Press("TabBar/Row/Battle");
@@ -312,7 +312,7 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
 
     // The talent lesson ends the tutorial.
     EXPECT_TRUE(TabOpen(HomeTab::kTalents));
-    TapPointed("Go to Talents");
+    TapPointed("Go To Talent");
     const float beforeTalent = SaveGame::dataCurrencyGroup.Coin();
     TapPointed("Tap to upgrade");
     EXPECT_EQ(Tut(), Step::kDone);
@@ -340,8 +340,8 @@ TEST_P(NewPlayerShapePlay, TheFirstTwoChaptersAndTheChestLessonArePlayedByTouch)
     Press("Open");
     Wait(0.5f);
     Press("RewardChest/Frame/Close");
-    TapPointed("Go to Gear");
-    TapPointed("Tap to select the gear");
+    TapPointed("Go to Equipment");
+    TapPointed("Tap to select weapon");
     TapPointed("");
     TapPointed("Tap to play");
     EXPECT_EQ(Tut(), Step::kUnit);

@@ -83,16 +83,16 @@ TEST_F(HomeTutorialTest, AKeyAtChapterThreeLeadsThroughTheChestAndTheEquipmentTo
     EXPECT_EQ(Tut(), Step::kCloseChest);
     EXPECT_EQ(Gear().numberKeySilver, 0);
     OpenAndCloseChest();
-    EXPECT_TRUE(Driver::Shows("Go to Gear"));
+    EXPECT_TRUE(Driver::Shows("Go to Equipment"));
     EXPECT_EQ(Tut(), Step::kGoToEquipment);
     TapPointed();
     Wait(0.5f);
     EXPECT_EQ(Tut(), Step::kSelectGear);
-    EXPECT_TRUE(Driver::Shows("Tap to select the gear"));
+    EXPECT_TRUE(Driver::Shows("Tap to select weapon"));
     TapPointed();
     Wait(0.5f);
     EXPECT_EQ(Tut(), Step::kEquip);
-    EXPECT_FALSE(Driver::Shows("Tap to select the gear"));
+    EXPECT_FALSE(Driver::Shows("Tap to select weapon"));
     TapPointed();
     EXPECT_EQ(Tut(), Step::kPlay);
     EXPECT_TRUE(
@@ -122,12 +122,12 @@ TEST_F(HomeTutorialTest, EveryPromptLeavesItsTargetInSightOnEachScreenShape) {
         EXPECT_TRUE(Driver::Shows("Go to Shop"));
         TapPointed();
         Wait(0.5f);
-        EXPECT_TRUE(Driver::Shows("Tap to buy a chest"));
+        EXPECT_TRUE(Driver::Shows("Tap to buy chest"));
         Currency().SetGem(PanelShop::kSilverGems);
         TapPointed();
         Wait(0.5f);
         OpenAndCloseChest();
-        for (const char* prompt : {"Go to Gear", "Tap to select the gear", "", "Tap to play"}) {
+        for (const char* prompt : {"Go to Equipment", "Tap to select weapon", "", "Tap to play"}) {
             ASSERT_TRUE(
                 driver->WaitUntil([&] { return Driver::Shows(prompt) && TutHome::ins->Lifted(); }, 1.5f))
                 << prompt;
@@ -162,7 +162,7 @@ TEST_F(HomeTutorialTest, GemsAtChapterThreeGoThroughTheStageChestsToTheShop) {
     TapPointed();
     EXPECT_EQ(Tut(), Step::kBuyChest);
     Wait(0.5f);
-    EXPECT_TRUE(Driver::Shows("Tap to buy a chest"));
+    EXPECT_TRUE(Driver::Shows("Tap to buy chest"));
     EXPECT_EQ(Tabs().currentTab, HomeTab::kShop);
 }
 
@@ -191,7 +191,7 @@ TEST_F(HomeTutorialTest, TheShopChestStepEndsHoweverTheChestIsPaidAndNeverLocksT
         EXPECT_EQ(Tut(), c.step);
         EXPECT_EQ(Driver::CanPress("Open"), c.popup);
         EXPECT_FALSE(Dimmed());
-        EXPECT_FALSE(Driver::Shows("Tap to buy a chest"));
+        EXPECT_FALSE(Driver::Shows("Tap to buy chest"));
         if (!c.popup) {
             EXPECT_TRUE(Driver::CanPress("TabBar/Row/Battle"));
         }
@@ -214,7 +214,7 @@ TEST_F(HomeTutorialTest, AfterARestartTheEquipmentStepWaitsForTheEquipmentTabAnd
     driver->Press("TabBar/Row/Equipment");
     Wait(0.5f);
     EXPECT_EQ(Tut(), Step::kSelectGear);
-    EXPECT_TRUE(Driver::Shows("Tap to select the gear"));
+    EXPECT_TRUE(Driver::Shows("Tap to select weapon"));
     TapPointed();
     Wait(0.5f);
     EXPECT_EQ(Tut(), Step::kEquip);
@@ -227,7 +227,7 @@ TEST_F(HomeTutorialTest, SwipesChangeNoTabUnderThePrompt) {
     driver->Drag({100, 1000}, {900, 1000});
     Wait(0.5f);
     EXPECT_EQ(Tabs().currentTab, HomeTab::kMain);
-    EXPECT_TRUE(Driver::Shows("Go to Heroes"));
+    EXPECT_TRUE(Driver::Shows("Go To Unit"));
 }
 
 // Coins pay the unit; gems pay it through the offer, which the prompt steps aside for; with neither the
@@ -240,10 +240,10 @@ TEST_F(HomeTutorialTest, TheUnitLessonEndsOnAnyPaidUpgradeAndNeverLocksThePlayer
     for (const Case c : {Case{5000, 0}, Case{0, 500}}) {
         SCOPED_TRACE(c.coins);
         Begin(Step::kUnit, 4, 0, c.gems, c.coins);
-        EXPECT_TRUE(Driver::Shows("Go to Heroes"));
+        EXPECT_TRUE(Driver::Shows("Go To Unit"));
         TapPointed();
         Wait(0.5f);
-        EXPECT_TRUE(Driver::Shows("Tap to upgrade the soldier"));
+        EXPECT_TRUE(Driver::Shows("Tap to upgrade unit"));
         TapPointed();
         if (c.coins == 0) {
             Wait(0.3f);
@@ -253,10 +253,10 @@ TEST_F(HomeTutorialTest, TheUnitLessonEndsOnAnyPaidUpgradeAndNeverLocksThePlayer
         }
         EXPECT_EQ(Tut(), Step::kTalent);
         EXPECT_FALSE(Dimmed());
-        EXPECT_FALSE(Driver::Shows("Tap to upgrade the soldier"));
+        EXPECT_FALSE(Driver::Shows("Tap to upgrade unit"));
     }
     Begin(Step::kUnit, 4, 0, 0, 0);
-    EXPECT_TRUE(Driver::Shows("Go to Heroes"));
+    EXPECT_TRUE(Driver::Shows("Go To Unit"));
     const int level = Varn::SaveGame::dataCharacterGroup.listLevelUnit[0];
     EXPECT_EQ(Currency().Coin(), Tables().listStatUpgradeAlly[0].price.at(level));
     TapPointed();
@@ -277,7 +277,7 @@ TEST_F(HomeTutorialTest, AUnitUpgradeOutsideTheLessonStillEndsIt) {
 
 TEST_F(HomeTutorialTest, TheTalentLessonEndsTheTutorial) {
     Begin(Step::kTalent, 6, 0, 0, 5000);
-    EXPECT_TRUE(Driver::Shows("Go to Talents"));
+    EXPECT_TRUE(Driver::Shows("Go To Talent"));
     TapPointed();
     Wait(0.5f);
     EXPECT_TRUE(Driver::Shows("Tap to upgrade"));

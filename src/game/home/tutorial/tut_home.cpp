@@ -128,7 +128,7 @@ void PromptUnit() {
         TutHome::isSHowTut = false;
         return;
     }
-    Prompt("Tap to upgrade the soldier", &cell->btnUpgrade->node());
+    Prompt("Tap to upgrade unit", &cell->btnUpgrade->node());
 }
 
 void PromptTalent() {
@@ -281,13 +281,13 @@ void HomeTutorial::OnEnterHome(PanelHomeManager&) {
         if (const std::optional<float> price = UnitPrice()) MakeUpCoins(*price);
         if (UnitAffordable()) {
             TutHome::isSHowTut = true;
-            Prompt("Go to Heroes", TabButton(HomeTab::kHeroes));
+            Prompt("Go To Unit", TabButton(HomeTab::kHeroes));
         }
     }
     if (Tut() == kTalent && Chapter() == kTalentChapter) {
         MakeUpCoins(TalentPrice());
         TutHome::isSHowTut = true;
-        Prompt("Go to Talents", TabButton(HomeTab::kTalents));
+        Prompt("Go To Talent", TabButton(HomeTab::kTalents));
     }
 }
 
@@ -307,7 +307,7 @@ void HomeTutorial::OnTabPress(PanelHomeManager&, int id) {
         tut->PutBack();
         MoveShopDot(HomeTab::kEquipment, HomeTab::kShop, true);
         PromptLater("tutChest", kAfterTab, [] {
-            Prompt("Tap to buy a chest", SilverHolder());
+            Prompt("Tap to buy chest", SilverHolder());
             // The whole chest is lifted; the hand taps its buy button.
             if (TutHome::ins && TutHome::ins->Lifted() && PanelShop::ins->btnOpenChestSilver)
                 TutHome::ins->HandClick(PanelShop::ins->btnOpenChestSilver->node().Position());
@@ -321,7 +321,7 @@ void HomeTutorial::OnTabPress(PanelHomeManager&, int id) {
             if (Tut() != kGoToEquipment || !cell) return;
             TutHome::isSHowTut = true;
             SetTut(kSelectGear);
-            Prompt("Tap to select the gear", cell);
+            Prompt("Tap to select weapon", cell);
         });
     }
     if (Tut() == kPlay) {
@@ -363,7 +363,7 @@ void HomeTutorial::OnChestOpened(int typeChest) {
 
 void HomeTutorial::OnChestPopupClosed() {
     if (!Showing() || Tut() != kCloseChest) return;
-    Prompt("Go to Gear", TabButton(HomeTab::kEquipment));
+    Prompt("Go to Equipment", TabButton(HomeTab::kEquipment));
     SetTut(kGoToEquipment);
 }
 
