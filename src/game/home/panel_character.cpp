@@ -319,7 +319,7 @@ void PanelCharacter::Buy() {
         currency.SetCoin(currency.Coin() - Price);
     } else if (typePrice == StatCharacter::kGems) {
         if (currency.Gem() < Price) {
-            if (UIHome::ins) UIHome::ins->ShowNoti("Not enough gems");
+            if (UIHome::ins) UIHome::ins->ShowNoti("Not enough gem");
             return;
         }
         currency.SetGem(currency.Gem() - Price);

@@ -17,44 +17,45 @@ constexpr float kCoinsPerGem = 5;
 
 void PopUpNotEnough::Describe(Fields& fields) {
     PanelController::Describe(fields);
-    fields("txtPrice", txtPrice)("notEnough", notEnough)("btnBuy", btnBuy)("btnNoThanks", btnNoThanks);
-    fields.State("mPrice", mPrice);
+    fields("txtNumberGem", txtNumberGem)("imgNotEnoughGem", imgNotEnoughGem)("btnBuy", btnBuy)("btnNoThank",
+                                                                                               btnNoThank);
+    fields.State("gem", gem);
 }
 
 int PopUpNotEnough::PriceOf(float coin) { return std::max(1, static_cast<int>(coin / kCoinsPerGem)); }
 
 void PopUpNotEnough::OnStart() {
     btnBuy->onClick.Add(this, [this] { Buy(); });
-    btnNoThanks->onClick.Add(this, [this] { NoThanks(); });
+    btnNoThank->onClick.Add(this, [this] { NotThank(); });
 }
 
-void PopUpNotEnough::ShowInit(int, Callback<> action, Callback<> actionBack, float coin) {
-    mAction = std::move(action);
-    mActionBack = std::move(actionBack);
-    mPrice = PriceOf(coin);
+void PopUpNotEnough::ShowInit(int, Callback<> action, Callback<> back, float coin) {
+    actionBuy = std::move(action);
+    actionBack = std::move(back);
+    gem = PriceOf(coin);
     mAnswered = false;
-    txtPrice->SetText(mPrice);
-    const bool canPay = Varn::SaveGame::dataCurrencyGroup.Gem() >= static_cast<float>(mPrice);
-    ComponentExtension::SetActive(notEnough.Get(), !canPay);
+    txtNumberGem->SetText(gem);
+    const bool canPay = Varn::SaveGame::dataCurrencyGroup.Gem() >= static_cast<float>(gem);
+    ComponentExtension::SetActive(imgNotEnoughGem.Get(), !canPay);
     btnBuy->SetEnable(canPay);
 }
 
 void PopUpNotEnough::Buy() {
     DataCurrencyGroup& currency = Varn::SaveGame::dataCurrencyGroup;
-    if (mAnswered || currency.Gem() < static_cast<float>(mPrice)) return;
+    if (mAnswered || currency.Gem() < static_cast<float>(gem)) return;
     mAnswered = true;
-    currency.SetGem(currency.Gem() - static_cast<float>(mPrice));
+    currency.SetGem(currency.Gem() - static_cast<float>(gem));
     Varn::SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
-    mActionBack = {};
-    mAction.Take()();
+    actionBack = {};
+    actionBuy.Take()();
     Back();
 }
 
-void PopUpNotEnough::NoThanks() {
+void PopUpNotEnough::NotThank() {
     if (mAnswered) return;
     mAnswered = true;
-    mAction = {};
-    mActionBack.Take()();
+    actionBuy = {};
+    actionBack.Take()();
     Back();
 }
 

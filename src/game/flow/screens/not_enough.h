@@ -13,24 +13,24 @@ public:
     void Describe(Fields& fields) override;
 
     /// `coin` is the whole price of what is bought. `type` says what is bought, and changes nothing.
-    void ShowInit(int type, Callback<> action, Callback<> actionBack, float coin);
+    void ShowInit(int type, Callback<> action, Callback<> back, float coin);
     /// The gems that `coin` costs.
     static int PriceOf(float coin);
 
-    Ref<Text> txtPrice;
+    Ref<Text> txtNumberGem;
     /// Shown when the saved gems fall short.
-    Ref<Node> notEnough;
+    Ref<Node> imgNotEnoughGem;
     Ref<JustButton> btnBuy;
-    Ref<JustButton> btnNoThanks;
+    Ref<JustButton> btnNoThank;
 
 private:
     void OnStart() override;
     void Buy();
-    void NoThanks();
+    void NotThank();
 
-    Callback<> mAction;
-    Callback<> mActionBack;
-    int mPrice = 0;
+    Callback<> actionBuy;
+    Callback<> actionBack;
+    int gem = 0;
     /// A second press while the popup closes changes nothing.
     bool mAnswered = true;
 };

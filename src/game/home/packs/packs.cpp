@@ -119,7 +119,7 @@ void UIBuyChipPiece::Buy() {
     }
     DataCurrencyGroup& currency = SaveGame::dataCurrencyGroup;
     if (currency.Gem() < price) {
-        if (UIHome::ins) UIHome::ins->ShowNoti("Not enough gems");
+        if (UIHome::ins) UIHome::ins->ShowNoti("Not enough gem");
         return;
     }
     currency.SetGem(currency.Gem() - price);

@@ -155,7 +155,7 @@ void UIDailyShopPiece::Claim() {
         if (currency.Coin() < statDailyShop.price) return;
         currency.SetCoin(currency.Coin() - statDailyShop.price);
     } else {
-        if (currency.Gem() < statDailyShop.price) return Toast("Not enough gems");
+        if (currency.Gem() < statDailyShop.price) return Toast("Not enough gem");
         currency.SetGem(currency.Gem() - statDailyShop.price);
     }
     SaveGame::Save(TYPE_SAVE::CURRENCY_GROUP);
@@ -220,7 +220,7 @@ bool PanelShop::PaySilver(bool logEvent) {
     } else if (SpendGems(kSilverGems)) {
         if (logEvent) ConfigIdsAds::LogEventBuyChestByGem();
     } else {
-        Toast("Not enough gems");
+        Toast("Not enough gem");
         return false;
     }
     SaveGame::dataMision.AddMisionDaily(DailyMission::kSilverChests, 1);
@@ -232,7 +232,7 @@ bool PanelShop::PaySilver(bool logEvent) {
 
 bool PanelShop::PayGold(bool logEvent) {
     if (!SpendGems(kGoldGems)) {
-        Toast("Not enough gems");
+        Toast("Not enough gem");
         return false;
     }
     if (logEvent) ConfigIdsAds::LogEventBuyChestByGem();
