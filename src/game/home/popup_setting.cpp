@@ -26,7 +26,7 @@ void PopUpSetting::Init() {
     }
 }
 
-void PopUpSetting::ShowTerm() { OpenPage("terms of service", HomeLinks::Get().termsPage); }
-void PopUpSetting::ShowPolicy() { OpenPage("privacy", HomeLinks::Get().privacyPage); }
+void PopUpSetting::ShowTerm() { OpenPage("terms of service", HomeLinks::Get().Page(HomeLinks::kTermsFile)); }
+void PopUpSetting::ShowPolicy() { OpenPage("privacy", HomeLinks::Get().Page(HomeLinks::kPrivacyFile)); }
 
 }  // namespace cog

@@ -3,6 +3,7 @@
 #include "core/extras/map_path.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/home/home_links.h"
 #include "game/home/home_tools.h"
 #include "sdk/service_log.h"
 #include "support/engine_test.h"
@@ -32,6 +33,23 @@ TEST_F(HomeToolsTest, ASceneNamingThePlainResolutionFixerMatchesAWideScreensHeig
     Restart();
     LoadSceneText(R"([{"name": "Canvas", "Canvas": {}, "ResolutionFixer": {"canvasScaler": "."}}])");
     EXPECT_EQ(Scenes::FindFirst<Canvas>()->matchWidthOrHeight, 1);
+}
+
+TEST(HomeLinks, TheTermsAndPrivacyPagesAreFilesOfTheSiteAndNoneWithoutOne) {
+    struct Case {
+        const char* site;
+        const char* file;
+        const char* page;
+    };
+    for (const Case& c :
+         {Case{"", HomeLinks::kTermsFile, ""},
+          Case{"https://maker.test", HomeLinks::kTermsFile, "https://maker.test/termservice.txt"},
+          Case{"https://maker.test/legal/", HomeLinks::kPrivacyFile,
+               "https://maker.test/legal/privacy.txt"}}) {
+        HomeLinks links;
+        links.site = c.site;
+        EXPECT_EQ(links.Page(c.file), c.page) << c.site;
+    }
 }
 
 TEST_F(HomeToolsTest, PathPointsAreNamedAndNumberedInOrder) {
