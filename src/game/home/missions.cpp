@@ -49,6 +49,7 @@ std::vector<int>& FlagsOf(int type) {
 void UIMisionPiece::Describe(Fields& fields) {
     fields("txtProgress", txtProgress)("txtDes", txtDes)("txtAmountReward", txtAmountReward);
     fields("imgFillAmount", imgFillAmount)("btnClaim", btnClaim)("iconChip", iconChip)("bgClaim", bgClaim);
+    fields("goLook", goLook);
     fields.State("id", id)
         .State("typeMision", typeMision)
         .State("amountReward", amountReward)
@@ -66,6 +67,7 @@ void UIMisionPiece::Init(int type, int pId, int progressCurrent, int progressTot
     amountReward = pAmountReward;
     isClaim = progressCurrent == progressTotal;
     ComponentExtension::SetActive(bgClaim.Get(), isClaim);
+    ComponentExtension::SetActive(goLook.Get(), !isClaim);
     if (txtProgress) txtProgress->SetText(fmt::format("{}/{}", progressCurrent, progressTotal));
     if (txtDes) txtDes->SetText(des);
     if (txtAmountReward) txtAmountReward->SetText(std::to_string(amountReward));
@@ -118,7 +120,7 @@ void PopUpMision::OnCreate() {
 std::string PopUpMision::WeeklyText(double daysElapsed) {
     const double left = kDaysAWeek - daysElapsed;
     const int days = left <= 0 ? 1 : static_cast<int>(left);
-    return fmt::format("Refresh in {} {}", days, days == 1 ? "day" : "days");
+    return fmt::format("Refresh in {} day", days);
 }
 
 void PopUpMision::ShowInit() {

@@ -33,6 +33,8 @@ public:
     int typeMision = kDaily;
     int amountReward = 0;
     Ref<Node> bgClaim;
+    /// The unfinished look, which the finished one replaces.
+    Ref<Node> goLook;
     bool isClaim = false;
 
 private:
@@ -55,7 +57,7 @@ public:
     void CheckWarningTabWekkly();
     /// How many of the track's rewards the points reach, counted from the first.
     static int Reached(int points);
-    /// "Refresh in 5 days" for a weekly reset two days ago.
+    /// "Refresh in 5 day" for a weekly reset two days ago.
     static std::string WeeklyText(double daysElapsed);
 
     std::vector<Ref<UIMisionPiece>> listUIMisionDaily;

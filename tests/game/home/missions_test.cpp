@@ -45,6 +45,14 @@ TEST_F(MissionsTest, AFinishedMissionPaysItsPointsAtOnceAndItsCoinsWhenTheyLand)
     Enter(2);
     Open();
     EXPECT_TRUE(Shown(Popup().warningTabDaily));
+    // The finished row asks for its claim only; the unfinished one beside it only says where to go.
+    for (const auto& [row, label] : {std::pair{"Daily1", "Claim"}, std::pair{"Daily2", "Go"}}) {
+        std::vector<std::string> shown;
+        for (const ScreenItem& text : Driver::Texts()) {
+            if (text.path.find(std::string(row) + "/Button") != std::string::npos) shown.push_back(text.text);
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{label}) << row;
+    }
     driver->Press("Daily1/Button");
     EXPECT_EQ(Missions().pointCurrent, 10);
     EXPECT_EQ(Missions().listDataRewardDaily[0], ClaimFlag::kClaimed);
@@ -96,7 +104,7 @@ TEST_F(MissionsTest, TheWeekShowsTheWholeDaysLeftAndAtLeastOne) {
         const char* text;
     };
     for (const Case& c :
-         {Case{0, "Refresh in 7 days"}, Case{2, "Refresh in 5 days"}, Case{5.5, "Refresh in 1 day"},
+         {Case{0, "Refresh in 7 day"}, Case{2, "Refresh in 5 day"}, Case{5.5, "Refresh in 1 day"},
           Case{7, "Refresh in 1 day"}, Case{9, "Refresh in 1 day"}}) {
         EXPECT_EQ(PopUpMision::WeeklyText(c.daysAgo), c.text) << c.daysAgo;
     }
