@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/text.h"
 #include "engine/render/puppet.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/data/data_build.h"
 #include "game/flow/screens/not_enough.h"
 #include "game/home/home_fixture.h"
 #include "game/home/panel_character.h"
@@ -167,6 +169,34 @@ TEST_F(HeroesTest, ClosingTheLevelUpShowsTheNewLevelOnTheTab) {
     driver->Press("UpgradeHero/Frame/Close");
     Wait(0.3f);
     EXPECT_TRUE(Driver::Shows("Lv. 2/32"));
+}
+
+TEST_F(HeroesTest, EachLevelShowsItsOwnPerkRowUnlockedWhileTheFiguresCountTheLevelsGained) {
+    for (const int level : {1, 2, 5, 32}) {
+        SCOPED_TRACE(level);
+        Heroes().dataCharacter(0)->level = level;
+        SaveGame::Save(TYPE_SAVE::CHARACTER_GROUP);
+        OpenTab(0);
+        OpenHero(0);
+        driver->Press("Actions/Upgrade");
+        Wait(0.3f);
+        const PopupUpgradeHero& popup = *UIHome::ins->popupUpgradeHero;
+        const auto& perks = DataBuild::Instance().listStatUpgradeHero;
+        float damage = 0;
+        float health = 100;
+        for (int k = 0; k < level - 1; ++k) {
+            (perks[k].typeUpgrade == StatUpgradeHero::kHealth ? health : damage) += perks[k].value;
+        }
+        int unlocked = 0;
+        for (const auto& row : popup.listUi) unlocked += row->imgLock->IsActive() ? 0 : 1;
+        // The row of level L opens at level L, though its figure counts only from the next level on.
+        EXPECT_EQ(unlocked, level);
+        EXPECT_FALSE(popup.listUi[level - 1]->imgLock->IsActive());
+        EXPECT_EQ(popup.txtDamage->GetText(), NumberText(damage));
+        EXPECT_EQ(popup.txtHp->GetText(), NumberText(health));
+        EXPECT_EQ(Heroes().GetDamageById(0), damage);
+        EXPECT_EQ(Heroes().GetMaxHealthById(0), health);
+    }
 }
 
 TEST_F(HeroesTest, APerkNamesTheFigureItAddsTo) {
