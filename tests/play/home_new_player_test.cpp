@@ -284,7 +284,7 @@ TEST_F(NewPlayerPlay, FromAFreshProfileThroughFiveChaptersAndEveryHomeLesson) {
     EXPECT_EQ(UIHome::ins->panelHomeManager->currentTab, HomeTab::kMain);
     EXPECT_TRUE(std::ranges::any_of(SaveGame::dataGearGroup.listGearEqiup,
                                     [](int uid) { return uid != DataGearGroup::kEmptySlot; }));
-    const std::vector<std::string> dressed = PanelGear::ins->skeleton->Skins();
+    const std::vector<std::string> dressed = UIHome::GearTab()->skeleton->Skins();
     EXPECT_GE(dressed.size(), 2u);
     EXPECT_FALSE(TabOpen(HomeTab::kHeroes));
     PlayFromHome(3);

@@ -258,7 +258,7 @@ void PanelCharacter::OnSelect(const Ref<UICharacterPiece>& cell) {
 }
 
 void DressHero(Puppet& figure, int heroId, const std::vector<std::string>& characterSkins) {
-    if (PanelGear::ins) return figure.SetSkins(PanelGear::ins->skins.Compose(heroId));
+    if (UIHome::GearTab()) return figure.SetSkins(UIHome::GearTab()->skins.Compose(heroId));
     if (heroId >= 0 && heroId < static_cast<int>(characterSkins.size()))
         figure.SetSkins({characterSkins[heroId]});
 }

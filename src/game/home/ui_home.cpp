@@ -30,6 +30,7 @@
 #include "game/home/popup_rate_us.h"
 #include "game/home/popup_setting.h"
 #include "game/home/popup_upgrade_hero.h"
+#include "game/home/shop/panel_shop.h"
 #include "game/home/shop/popup_reward_chest.h"
 #include "game/home/tutorial/tut_home.h"
 #include "utilities/common/component_extension.h"
@@ -71,11 +72,15 @@ void UIHome::Describe(Fields& fields) {
     fields("popUpMision", popUpMision)("popupRewardChest", popupRewardChest)("popUpStatGear", popUpStatGear);
     fields("popUpMergeItem", popUpMergeItem)("popUpCollection", popUpCollection)("popUpBoosterPack",
                                                                                  popUpBoosterPack);
-    fields("panelSkill", panelSkill)("panelCharacter", panelCharacter)("panelMakeup", panelMakeup);
+    fields("panelGear", panelGear)("panelSkill", panelSkill)("panelShop", panelShop);
+    fields("panelCharacter", panelCharacter)("panelMakeup", panelMakeup);
     fields("txtGem", txtGem)("txtChip", txtChip)("mainCanvas", mainCanvas)("inputField", inputField);
     fields("LoadingPurchase", LoadingPurchase);
     fields.State("gemCurernt", gemCurernt).State("chipCurrent", chipCurrent);
 }
+
+Ref<PanelGear> UIHome::GearTab() { return ins ? ins->panelGear : nullptr; }
+Ref<PanelShop> UIHome::ShopTab() { return ins ? ins->panelShop : nullptr; }
 
 void UIHome::OnCreate() {
     PanelController::OnCreate();

@@ -15,8 +15,10 @@ namespace cog {
 class Animator;
 class JustButton;
 class PanelCharacter;
+class PanelGear;
 class PanelHomeManager;
 class PanelMakeup;
+class PanelShop;
 class PanelSkill;
 class PopUpBoosterPack;
 class PopUpCheckIn;
@@ -44,6 +46,10 @@ public:
     static inline Ref<UIHome> ins;
 
     void Describe(Fields& fields) override;
+
+    /// The equipment and shop tabs of the home screen shown now; none elsewhere.
+    static Ref<PanelGear> GearTab();
+    static Ref<PanelShop> ShopTab();
 
     /// Binds the buttons, sets up the tabs and starts both counters from 0. The scene's manager calls it
     /// once.
@@ -117,7 +123,9 @@ public:
     Ref<Text> txtChip;
     float gemCurernt = 0;
     float chipCurrent = 0;
+    Ref<PanelGear> panelGear;
     Ref<PanelSkill> panelSkill;
+    Ref<PanelShop> panelShop;
     Ref<PanelCharacter> panelCharacter;
     Ref<PanelMakeup> panelMakeup;
     Ref<Node> mainCanvas;

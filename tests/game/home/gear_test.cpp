@@ -105,7 +105,7 @@ TEST_F(GearTest, EquippingFillsTheSlotAndReplacesWhatWasWorn) {
     Gear().listGearEqiup[StatGear::kGlasses - 1] = 0;
     SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
     OpenTab();
-    const PanelGear& tab = *PanelGear::ins;
+    const PanelGear& tab = *UIHome::GearTab();
     ASSERT_EQ(tab.listGear.size(), 1u);
     EXPECT_EQ(tab.listGear[0]->gearId, 1);
     driver->Press("List/Gear0");
@@ -176,7 +176,7 @@ TEST_F(MergeTest, ThreeEqualGearsBecomeOneOfTheNextRarityAndEmptyTheirSlot) {
     EXPECT_EQ(Filled(), 0);
     driver->Press("MergeItem/Frame/Close");
     Wait(0.4f);
-    EXPECT_TRUE(Shown(PanelGear::ins->listSlotGear[kGun]));
+    EXPECT_TRUE(Shown(UIHome::GearTab()->listSlotGear[kGun]));
     LoadProfile();
     EXPECT_EQ(Gear().listGearCollect.size(), 2u);
 }

@@ -165,7 +165,7 @@ TEST_F(DailyShopPlay, AnOfferIsChargedAndPaidOnceAndShortCoinsChangeNothing) {
 
 TEST_F(DailyShopPlay, KeysBoughtInTheDailyShopShowOnTheSilverChestAtOnce) {
     ReachDailyShop(0, 60);
-    const PanelShop& shop = *PanelShop::ins;
+    const PanelShop& shop = *UIHome::ShopTab();
     ASSERT_TRUE(shop.typeGem->IsActiveInScene());
     UIHome::ins->panelHomeManager->warningShop->SetActive(false);
     driver->Press("Cell5/Buy");

@@ -141,7 +141,6 @@ void PanelGear::Describe(Fields& fields) {
 
 void PanelGear::OnCreate() {
     HorizontalPanelElement::OnCreate();
-    ins = this;
     if (btnShowMerge) {
         btnShowMerge->onClick.Add(this, [] {
             if (UIHome::ins) UIHome::ins->ShowPopUpMergeItem();
@@ -303,7 +302,7 @@ void PopUpStatGear::Equip() {
     if (isEquip) ConfigIdsAds::LogEventEquipItem();
     SaveGame::Save(TYPE_SAVE::GEAR_GROUP);
     if (isEquip) HomeTutorial::OnEquip();
-    if (PanelGear::ins) PanelGear::ins->Show();
+    if (UIHome::GearTab()) UIHome::GearTab()->Show();
     Back();
     UIChangeStat::ShowChange(oldDamage, oldHealth);
 }
@@ -321,7 +320,7 @@ void PopUpStatGear::RaiseLevel(int id, int blueprintsTaken) {
 
 void PopUpStatGear::ShowUpgrade(int id, float oldDamage, float oldHealth) {
     if (gearId == id) ShowInit(id);
-    if (PanelGear::ins) PanelGear::ins->Show();
+    if (UIHome::GearTab()) UIHome::GearTab()->Show();
     UIChangeStat::ShowChange(oldDamage, oldHealth);
     ConfigIdsAds::LogEventUpgradeItem();
 }

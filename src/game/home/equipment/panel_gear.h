@@ -79,7 +79,6 @@ private:
 class PanelGear final : public HorizontalPanelElement {
 public:
     static constexpr float kFitterDelay = 0.02f;
-    static inline Ref<PanelGear> ins;
 
     void Describe(Fields& fields) override;
 

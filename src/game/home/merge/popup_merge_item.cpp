@@ -211,7 +211,7 @@ void PopUpMergeItem::Merge() {
 
 void PopUpMergeItem::Back() {
     PanelController::Back();
-    if (PanelGear::ins) PanelGear::ins->Show();
+    if (UIHome::GearTab()) UIHome::GearTab()->Show();
 }
 
 void UIHome::ShowPopUpMergeItem() { PushPanelToTop(popUpMergeItem)->ShowInit(); }

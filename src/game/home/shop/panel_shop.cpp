@@ -175,7 +175,6 @@ void PanelShop::Describe(Fields& fields) {
 
 void PanelShop::OnCreate() {
     HorizontalPanelElement::OnCreate();
-    ins = this;
     if (btnOpenChestSilver) btnOpenChestSilver->onClick.Add(this, [this] { OpenChestSilver(); });
     if (btnOpenChestGold) btnOpenChestGold->onClick.Add(this, [this] { OpenChestGold(); });
     if (btnRefresh) btnRefresh->onClick.Add(this, [this] { RefreshDaily(); });
@@ -208,7 +207,7 @@ void PanelShop::UpdateKeySilver() {
 
 void PanelShop::OnKeysChanged() {
     RefreshShopDot();
-    if (ins) ins->UpdateKeySilver();
+    if (const Ref<PanelShop> shop = UIHome::ShopTab()) shop->UpdateKeySilver();
 }
 
 bool PanelShop::PaySilver(bool logEvent) {

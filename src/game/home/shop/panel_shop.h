@@ -52,7 +52,6 @@ class PanelShop final : public HorizontalPanelElement {
 public:
     static constexpr float kSilverGems = 50;
     static constexpr float kGoldGems = 100;
-    static inline Ref<PanelShop> ins;
 
     void Describe(Fields& fields) override;
 

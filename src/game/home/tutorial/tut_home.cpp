@@ -100,15 +100,15 @@ void MakeUpCoins(float price) {
 }
 
 Ref<Node> FirstGearCell() {
-    if (!PanelGear::ins || PanelGear::ins->listGear.empty() || !PanelGear::ins->listGear[0]) return nullptr;
-    const Ref<Node> cell = &PanelGear::ins->listGear[0]->node();
+    const Ref<PanelGear> tab = UIHome::GearTab();
+    if (!tab || tab->listGear.empty() || !tab->listGear[0]) return nullptr;
+    const Ref<Node> cell = &tab->listGear[0]->node();
     return cell->IsActiveInScene() ? cell : nullptr;
 }
 
 Ref<Node> SilverHolder() {
-    return PanelShop::ins && PanelShop::ins->btnOpenChestSilver
-               ? PanelShop::ins->btnOpenChestSilver->node().Parent()
-               : nullptr;
+    const Ref<PanelShop> shop = UIHome::ShopTab();
+    return shop && shop->btnOpenChestSilver ? shop->btnOpenChestSilver->node().Parent() : nullptr;
 }
 
 /// The shop's red dot leaves the shop button while it is lifted, and comes back as its first child.
@@ -275,7 +275,7 @@ void HomeTutorial::OnEnterHome(PanelHomeManager&) {
     if (!TutHome::ins) return;
     if (Chapter() == kShopChapter && Tut() == kEnterShop) {
         TutHome::isSHowTut = true;
-        if (PanelShop::ins) PanelShop::ins->OpenChestSilver();
+        if (UIHome::ShopTab()) UIHome::ShopTab()->OpenChestSilver();
     }
     if (Tut() == kUnit && Chapter() == kUnitChapter) {
         if (const std::optional<float> price = UnitPrice()) MakeUpCoins(*price);
@@ -309,8 +309,9 @@ void HomeTutorial::OnTabPress(PanelHomeManager&, int id) {
         PromptLater("tutChest", kAfterTab, [] {
             Prompt("Tap to buy chest", SilverHolder());
             // The whole chest is lifted; the hand taps its buy button.
-            if (TutHome::ins && TutHome::ins->Lifted() && PanelShop::ins->btnOpenChestSilver)
-                TutHome::ins->HandClick(PanelShop::ins->btnOpenChestSilver->node().Position());
+            const Ref<PanelShop> shop = UIHome::ShopTab();
+            if (TutHome::ins && TutHome::ins->Lifted() && shop && shop->btnOpenChestSilver)
+                TutHome::ins->HandClick(shop->btnOpenChestSilver->node().Position());
         });
     }
     // Only the equipment tab leads on, and only to a gear that is there to select.
