@@ -12,8 +12,12 @@ namespace cog {
 
 class HomeTest : public ProfileTest {
 protected:
-    /// The rating prompt of the second chapter would stand in front of what a test opens.
-    HomeTest() { Progress().isShowRateUsFirstTime = true; }
+    /// The rating prompt of the second chapter would stand in front of what a test opens. The remembered tab
+    /// is a static that outlives a test, so each starts as the program does.
+    HomeTest() {
+        Progress().isShowRateUsFirstTime = true;
+        cog::LoadScene::indexTabHome = HomeTab::kMain;
+    }
 
     /// Long enough for the tabs to settle and the counters to finish counting.
     static constexpr float kSettle = 0.7f;
