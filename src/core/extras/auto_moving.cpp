@@ -88,7 +88,11 @@ void AutoMovingMapPath::UpdatePath(const Ref<MapPath>& from, const Ref<MapPath>&
 }
 
 Routine AutoMovingMapPath::Wait(std::shared_ptr<Search> search) {
-    while (search->route.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame{};
+    // Never read in the frame of the request, even when the worker was that quick: what the caller does
+    // next in that frame, such as hiding the mover, must drop the search whatever the machine's speed.
+    do {
+        co_await NextFrame{};
+    } while (search->route.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
     search->ended = true;
     std::vector<Ref<MapPath>> route;
     try {

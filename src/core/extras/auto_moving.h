@@ -42,8 +42,8 @@ public:
     void Describe(Fields& fields) override;
 
     using AutoMoving::UpdatePath;
-    /// Replaces the route once the search, which runs on a worker thread, has ended; only the latest of
-    /// overlapping requests is applied. No route logs "Stuck".
+    /// Clears the route, and fills it in on a frame after this one, once the search, which runs on a worker
+    /// thread, has ended; only the latest of overlapping requests is applied. No route logs "Stuck".
     void UpdatePath(const Ref<MapPath>& from, const Ref<MapPath>& to);
     void InitMove() override;
     /// The latest search is under way.
