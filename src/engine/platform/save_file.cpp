@@ -129,6 +129,9 @@ public:
         });
     }
 
+    /// The file, or its folder, cannot be written: it can still be read.
+    bool IsReadOnly() const { return sqlite3_db_readonly(connection_.get(), "main") == 1; }
+
     void Checkpoint() {
         Check(sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                         nullptr));
@@ -167,7 +170,14 @@ SaveFile::SaveFile(const std::string& folder) try
     if (!isNew && !OpenIfSound()) Recover();
     const bool hasContent = database_ != nullptr;
     if (!hasContent) database_ = std::make_unique<Database>(path_);
+    if (database_->IsReadOnly()) {
+        // The profile is still worth playing; every write tries the file again, so saving resumes as soon
+        // as it can be written.
+        Log::Error("{} cannot be written: the game goes on, but nothing is saved until it can be", path_);
+        return;
+    }
     database_->Adopt();
+    isWritable_ = true;
     // The last run may have been killed long after its last sync.
     if (hasContent) RenewSpare();
 } catch (const fs::filesystem_error& error) {
@@ -181,6 +191,13 @@ bool SaveFile::OpenIfSound() {
     try {
         auto database = std::make_unique<Database>(path_);
         if (database->Ask("PRAGMA integrity_check") != "ok") return false;
+        // A first start that was cut off while it made the file leaves one without tables, or a journal
+        // that rolls it back to nothing: no save was ever in it, so it is no damage. With a spare at hand,
+        // though, a file that looks empty is suspect, and the spare is the one to trust.
+        if (database->Ask("SELECT count(*) FROM sqlite_master") == "0" && !fs::exists(sparePath_)) {
+            database_ = std::move(database);
+            return true;
+        }
         database->Run("SELECT key, value FROM saves UNION ALL SELECT key, value FROM prefs LIMIT 1");
         database_ = std::move(database);
         return true;
@@ -216,7 +233,21 @@ void SaveFile::ReadAll(Table table, const std::function<void(std::string, std::s
                    [&](sqlite3_stmt* row) { take(Database::Text(row, 0), Database::Text(row, 1)); });
 }
 
+void SaveFile::ReopenForWriting() {
+    if (Database(path_).IsReadOnly()) throw StorageError(fmt::format("{} is read-only", path_));
+    // The log and its index were made by the read-only connection with the file's rights of then, which
+    // would keep every later connection from writing: they get the rights the file has now.
+    database_.reset();
+    std::error_code ignored;
+    const fs::perms rights = fs::status(path_).permissions();
+    for (const char* suffix : {"-wal", "-shm"}) fs::permissions(path_ + suffix, rights, ignored);
+    database_ = std::make_unique<Database>(path_);
+    database_->Adopt();
+    isWritable_ = true;
+}
+
 void SaveFile::Write(std::span<const Change> changes) {
+    if (!isWritable_) ReopenForWriting();
     database_->Transact([&] {
         for (const auto& [table, key, value] : changes) {
             if (value) {

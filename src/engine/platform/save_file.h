@@ -30,7 +30,8 @@ public:
     };
 
     /// Makes the folder and the file when missing. A damaged file is moved aside and the spare copy takes
-    /// its place. Fails when the folder cannot be written or another process holds it.
+    /// its place. Fails when the folder cannot be written or another process holds it. A file that can only
+    /// be read is read, and each `Write` fails until it can be written.
     explicit SaveFile(const std::string& folder);
     ~SaveFile();
 
@@ -47,6 +48,8 @@ private:
     class Database;
 
     bool OpenIfSound();
+    /// Throws StorageError while the file is still read-only.
+    void ReopenForWriting();
     void Recover();
     void RenewSpare();
 
@@ -55,6 +58,8 @@ private:
     std::unique_ptr<Lock> lock_;
     std::unique_ptr<Database> database_;
     bool isSynced_ = true;
+    /// False while the file has been found read-only.
+    bool isWritable_ = false;
 };
 
 }  // namespace cog

@@ -65,9 +65,35 @@ protected:
         return ended;
     }
 
+    /// Runs `play` in a child process for which the save file is read-only, and answers its exit code.
+    /// Root may write any file, so as root the child first gives the folder away and takes a user's rights.
+    int WithReadOnlyFile(const std::function<int()>& play) {
+        driver.reset();
+        fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0) GiveUpRoot();
+            _exit(play());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     static std::string Ledger(int frame) { return std::string(20000, static_cast<char>('a' + frame % 26)); }
 
 private:
+    void GiveUpRoot() const {
+        constexpr uid_t kNobody = 65534;
+        const fs::path folder(options.dataFolder);
+        fs::permissions(folder.parent_path(), fs::perms::all);
+        if (chown(folder.c_str(), kNobody, kNobody) != 0) _exit(90);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (chown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(91);
+        }
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(92);
+    }
+
     [[noreturn]] void WriteForEver(int reportAfter, int pipeEnd) noexcept {
         Restart();
         for (int count = 1;; ++count) {
@@ -136,6 +162,26 @@ TEST_F(StorageTest, ADamagedFileIsMovedAsideAndTheSpareTakesItsPlace) {
     EXPECT_EQ(LogCount("is damaged"), round);
 }
 
+TEST_F(StorageTest, AFileWhoseMakingWasCutOffIsTakenAsNew) {
+    // What a first start killed while it made the file leaves: an empty database's header, and no table.
+    std::string page(4096, '\0');
+    const std::string header("SQLite format 3\0\x10\x00\x02\x02\x00\x40\x20\x20\0\0\0\x01\0\0\0\x01", 32);
+    const std::string root("\0\x2e\x63\x01\x0d\0\0\0\0\x10", 10);
+    page.replace(0, header.size(), header);
+    page[0x5f] = 1;
+    page.replace(0x60, root.size(), root);
+    driver.reset();
+    fs::remove_all(options.dataFolder);
+    fs::create_directories(options.dataFolder);
+    std::ofstream(File(), std::ios::binary) << page;
+    Restart();
+    QuitWithCoins(3);
+    Restart();
+    EXPECT_EQ(Coins(), 3);
+    EXPECT_EQ(LogCount("damaged"), 0);
+    EXPECT_FALSE(fs::exists(File(".damaged-1")));
+}
+
 TEST_F(StorageTest, WithBothFilesDamagedItStartsAfreshAndKeepsThem) {
     QuitWithCoins(5);
     std::ofstream(File()) << "first";
@@ -165,6 +211,26 @@ TEST_F(StorageTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     EXPECT_EQ(LogCount("saving works again"), 1);
     Restart();
     EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(StorageTest, AReadOnlyFileIsPlayedAndSavingResumesOnceItCanBeWritten) {
+    QuitWithCoins(4);
+    const int exitCode = WithReadOnlyFile([&] {
+        Restart();
+        if (Coins() != 4) return 1;
+        if (LogCount("cannot be written") != 1) return 2;
+        Storage::Saves().Set("coins", 5);
+        Step(3);
+        if (LogCount("saving failed") != 1 || Coins() != 5) return 3;
+        fs::permissions(File(), fs::perms::owner_write, fs::perm_options::add);
+        Step();
+        if (LogCount("saving works again") != 1) return 4;
+        driver.reset();
+        return 0;
+    });
+    EXPECT_EQ(exitCode, 0);
+    Restart();
+    EXPECT_EQ(Coins(), 5);
 }
 
 TEST_F(StorageTest, ASecondCopyAndAnUnwritableFolderAreRefused) {
