@@ -19,8 +19,12 @@ if(MOLD)
 endif()
 
 # -Wrestrict misfires inside std::string with g++ 12. Contraction is off so that a seed replays
-# the same game on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+# the same game on every processor. The game is built with g++; clang builds only the fuzz targets, where
+# its warnings are shown but do not stop the build.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Werror -Wno-restrict)
+endif()
 
 add_library(cog_common INTERFACE)
 target_include_directories(cog_common INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -28,8 +28,8 @@ Book& TheBook() {
 
 Json ToJson(const ServiceCall& call) {
     Json params = Json::object();
-    for (const auto& [key, value] : call.params) {
-        std::visit([&](const auto& held) { params[key] = held; }, value);
+    for (const auto& param : call.params) {
+        std::visit([&](const auto& held) { params[param.key] = held; }, param.value);
     }
     return {{"service", call.service}, {"name", call.name}, {"params", params}};
 }

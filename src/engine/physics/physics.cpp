@@ -260,9 +260,9 @@ void Physics::ForEachNear(const Rect& box, LayerMask layers, Visit visit) {
         gather(layer.buckets.back());
         // Buckets are in no order, and cells may share one.
         const auto found = std::span(near).first(count);
-        std::ranges::sort(found);
+        std::sort(found.begin(), found.end());
         for (const std::uint32_t slot :
-             std::ranges::subrange(found.begin(), std::ranges::unique(found).begin()))
+             found.first(static_cast<std::size_t>(std::unique(found.begin(), found.end()) - found.begin())))
             visit(layer.shapes[slot]);
     }
 }

@@ -198,7 +198,13 @@ Ref<AudioSource> BaseAudioManager::Take(DataAudioSources& slot, int clipId) {
 Ref<AudioSource> BaseAudioManager::ChooseSource(int clipId, int limit, bool loop) {
     if (limit <= 0 && !loop) return mSFXSourceUnlimited;
     if (mSFXBattleSources.empty()) throw std::runtime_error("there are no effect sources");
-    auto fromLast = std::views::reverse(mSFXBattleSources);
+    // Newest first. A plain pair of reverse iterators: clang's fuzzing build cannot take the range views.
+    struct FromLast {
+        std::vector<DataAudioSources>& list;
+        auto begin() const { return list.rbegin(); }
+        auto end() const { return list.rend(); }
+    };
+    const FromLast fromLast{mSFXBattleSources};
     if (loop) {
         // Its own source first: a second ask for a playing loop must not start it again elsewhere.
         for (DataAudioSources& slot : fromLast) {
