@@ -36,6 +36,8 @@ constexpr float kOpeningDelay = 0.5f;
 constexpr float kBoardDelay = 1;
 constexpr float kWaveCoinDelay = 0.5f;
 constexpr float kVictoryPopupDelay = 1.5f;
+/// The coins that fly from the lane to the counter after a wave; the pay lands with the first of them.
+constexpr float kWaveCoinIcons = 7;
 /// The last chapter whose win unlocks another.
 constexpr int kLastUnlockingChapter = 20;
 constexpr int kBlueprintsPerWin = 4;
@@ -142,7 +144,8 @@ void GamePlayManager::PayWaveCoins() {
     // The row of the wave about to start, not of the one just cleared.
     const float coins =
         static_cast<float>(DataBuild::Instance().GetStatRewardByLevelAndWave(level, waveCurrent));
-    StatCurrencyInGame::SetCOIN(StatCurrencyInGame::COIN() + coins);
+    SpawnCoin(
+        Vec3{}, [coins] { StatCurrencyInGame::SetCOIN(StatCurrencyInGame::COIN() + coins); }, kWaveCoinIcons);
 }
 
 void GamePlayManager::UnlockNextChapter() {

@@ -6,6 +6,7 @@
 #include "game/data/battle_stats.h"
 #include "game/data/bus_listener.h"
 #include "game/data/stat_game.h"
+#include "game/flow/battle/battle_pool.h"
 #include "game/flow/enemy_manager.h"
 #include "game/flow/game_play_manager.h"
 #include "game/flow/player_manager.h"
@@ -42,7 +43,9 @@ protected:
     BattleLoopTest() {
         LoadSceneText(
             R"([{"name": "Pump", "CoreGame": {}}, {"name": "Battle", "GamePlayManager": {"enemyManager": "Units"}},
-                          {"name": "Units", "EnemyManager": {}}])");
+                          {"name": "Units", "EnemyManager": {}},
+                          {"name": "Pool", "Pool": {"coin": "Coin", "spawnCoin": "Coins"}, "children": [
+                            {"name": "Coin", "active": false}, {"name": "Coins"}]}])");
         battle = GamePlayManager::ins;
         units = EnemyManager::ins;
         Wait(0.6f);
@@ -164,7 +167,14 @@ TEST_F(BattleLoopTest, WaveCoinsComeFromTheNextWavesRow) {
     const float before = StatCurrencyInGame::COIN();
     units->EnemyDie(*Enemy());
     EXPECT_EQ(StatCurrencyInGame::COIN(), before);
+    // Half a second later seven coins leave the lane; the pay comes with the first to reach the counter.
     Wait(0.6f);
+    const Ref<Node> coins = Varn::Pool::ins->spawnCoin;
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(
+        std::ranges::count_if(coins->Children(), [](const Ref<Node>& coin) { return coin->IsActive(); }), 7);
+    EXPECT_EQ(StatCurrencyInGame::COIN(), before);
+    Wait(1.5f);
     EXPECT_EQ(StatCurrencyInGame::COIN(), before + DataBuild::Instance().GetStatRewardByLevelAndWave(1, 2));
 }
 
