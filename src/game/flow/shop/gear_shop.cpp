@@ -186,6 +186,7 @@ void ShopItem::SetInfo(const ShopItemData& data, int sIndex) {
             }
             break;
     }
+    if (imgUnit) imgUnit->SetNativeSize();
 }
 
 void ShopItem::CheckPrice() {
@@ -497,13 +498,8 @@ void GearShop::DelayShow() {
     BoardLinks::ShowTop(false);
     const bool dragStep = step == DRAG_ONE_GEAR || step == DRAG_FIRST_SUPPORT ||
                           step == DRAG_SECOND_SUPPORT || step == MOVE_SUPPORT || step == MERGE_SUPPORT;
-    if (dragStep || step == REFRESH) board->DisableGearTut();
-    if (step == DRAG_ONE_GEAR) {
-        // The first step leaves the board as it is.
-        for (const Ref<GearBase>& piece : board->listGearsOnBoad) {
-            if (piece) piece->isInTut = false;
-        }
-    }
+    // The first step leaves the board as it is; the others lock what stands on it.
+    if (step != DRAG_ONE_GEAR && (dragStep || step == REFRESH)) board->DisableGearTut();
     const Ref<ShopItem> slot = kTutorialSlot < std::ssize(shopItems) ? shopItems[kTutorialSlot] : nullptr;
     const Vec3 slotAt = slot ? slot->node().Position() : Vec3{};
     if (dragStep) {
@@ -516,12 +512,12 @@ void GearShop::DelayShow() {
         Show(btnBattle.Get(), false);
         Vec3 from = slotAt;
         int to = 13;
-        const char* text = "Drag the gear onto the board";
+        const char* text = "Drag the gear and put it on the field";
         switch (step) {
             case DRAG_FIRST_SUPPORT: to = 12; break;
             case DRAG_SECOND_SUPPORT:
                 to = 18;
-                text = "Drag another gear onto the board";
+                text = "Drag another gear and put it on the field";
                 break;
             case MOVE_SUPPORT:
                 if (board->listGearsOnBoad.size() > 1 && board->listGearsOnBoad[1])
@@ -532,7 +528,7 @@ void GearShop::DelayShow() {
                 break;
             case MERGE_SUPPORT:
                 to = 17;
-                text = "Drop a gear on its twin to merge them";
+                text = "Merge two same level gears";
                 break;
             default: break;
         }
@@ -555,7 +551,8 @@ void GearShop::DelayShow() {
     lit->node().SetLocalScale(1);
     BoardLinks::HandClick(lit->node().Position());
     if (shrinkEffect) shrinkEffect->PlayShrinkEffect(&lit->node());
-    BoardLinks::ShowTutText(refresh ? "Press Refresh for new gears" : "Press Battle to start the fight");
+    BoardLinks::ShowTutText(refresh ? "Press Refresh button to get more gears!"
+                                    : "Press the Battle to start the fight.");
 }
 
 // The registry of working gears.

@@ -11,12 +11,12 @@
 namespace cog {
 
 namespace {
-constexpr std::string_view kDrag = "Drag the gear onto the board";
-constexpr std::string_view kDragAnother = "Drag another gear onto the board";
+constexpr std::string_view kDrag = "Drag the gear and put it on the field";
+constexpr std::string_view kDragAnother = "Drag another gear and put it on the field";
 constexpr std::string_view kMove = "Move a gear on the board";
-constexpr std::string_view kMerge = "Drop a gear on its twin to merge them";
-constexpr std::string_view kRefresh = "Press Refresh for new gears";
-constexpr std::string_view kBattle = "Press Battle to start the fight";
+constexpr std::string_view kMerge = "Merge two same level gears";
+constexpr std::string_view kRefresh = "Press Refresh button to get more gears!";
+constexpr std::string_view kBattle = "Press the Battle to start the fight.";
 }  // namespace
 
 /// A new player's first battle, as shipped, played by touch.
