@@ -4,6 +4,7 @@
 #include "game/combat/unit/i_enemy.h"
 #include "game/data/battle_stats.h"
 #include "game/data/data_build.h"
+#include "game/data/stat_game.h"
 #include "game/flow/battle/environment_manager.h"
 #include "game/flow/enemy_manager.h"
 #include "play/battle_play.h"
@@ -86,6 +87,9 @@ TEST_F(CombatPlay, EveryEnemyKilledEndsItsWaveOnceAndEachLifePaysOnce) {
         SCOPED_TRACE(fmt::format("enemy {}", id));
         StartWaveOf(id);
         const int lives = DataBuild::Instance().GetStatEnemyById(id).count;
+        // A coins-on-kill buff taken at a level-up would pay some kills twice.
+        StatBuffGame::BuffMoney = 0;
+        ASSERT_EQ(StatGame::CoinsOnKillChance(), 0);
         const float coins = StatCurrencyInGame::COIN();
         const int kills = PlayOutWave(
             [] {
