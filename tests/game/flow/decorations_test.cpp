@@ -43,5 +43,13 @@ TEST_F(DecorationsTest, EachWaveStrewsSomeCopiesOverTheViewFirstAndPastItsRightE
     }
 }
 
+TEST_F(DecorationsTest, ARangeWithNoRoomStrewsNothing) {
+    const Ref<SpawnRandomObjDecord> strewer = Scenes::FindFirst<SpawnRandomObjDecord>();
+    ASSERT_TRUE(strewer);
+    strewer->maxAmount = strewer->minAmount;
+    ManagerEvent::RaiseEvent(EventCMD::UPDATE_WAVE_NUMBER, 1);
+    EXPECT_TRUE(Strewn().empty());
+}
+
 }  // namespace
 }  // namespace cog

@@ -37,7 +37,8 @@ void SpawnRandomObjDecord::OnCreate() {
 
 void SpawnRandomObjDecord::Scatter(int wave) {
     if (!objTemplate) return;
-    const int count = maxAmount > minAmount ? Between(minAmount, maxAmount) : minAmount;
+    // The most is left out, so a range with no room strews nothing.
+    const int count = maxAmount > minAmount ? Between(minAmount, maxAmount) : 0;
     const float left = GameController::leftScreenPoint();
     const float right = GameController::rightScreenPoint();
     const float past = static_cast<float>(static_cast<int>(Screen::Size().x) / kPixelsPerSpread);
