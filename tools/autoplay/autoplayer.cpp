@@ -267,26 +267,12 @@ bool Autoplayer::FollowBoardLesson(const std::vector<ScreenItem>& controls) {
         Wait(1.5f);
         return true;
     }
-    const bool slotOpen = std::ranges::any_of(controls, [](const ScreenItem& control) {
-        return control.path.find("Strip/Slot") != std::string::npos;
-    });
-    const bool moveAsked = Driver::Shows("Move a gear");
-    if (!slotOpen && !moveAsked) return false;
-    const BoardView view = BoardView::Read(playtest_);
-    std::optional<Vec2> from;
-    if (slotOpen && !view.offers.empty()) from = view.offers.front().at;
-    for (const BoardPiece& piece : view.pieces) {
-        if (!from && moveAsked && !piece.held) from = piece.at;
-    }
-    if (!from) return false;
-    for (int knot = 0; knot < static_cast<int>(view.knots.size()); ++knot) {
-        if (!view.IsFree(knot)) continue;
-        Drag(*from, DropPointFor(view.knots[knot].at));
-        Wait(kAfterDrop);
-        Progress();
-        return true;
-    }
-    return false;
+    const std::optional<BoardDrag> drag = LessonDrag(playtest_, controls);
+    if (!drag) return false;
+    Drag(drag->from, drag->to);
+    Wait(kAfterDrop);
+    Progress();
+    return true;
 }
 
 void Autoplayer::PlayShop() {

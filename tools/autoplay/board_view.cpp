@@ -1,5 +1,6 @@
 #include "autoplay/board_view.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
@@ -149,5 +150,28 @@ bool BoardView::AreNeighbours(int a, int b) const {
 }
 
 Vec2 DropPointFor(Vec2 knotOnScreen) { return {knotOnScreen.x, knotOnScreen.y + kRideAbove}; }
+
+std::optional<BoardDrag> LessonDrag(Playtest& playtest, const std::vector<ScreenItem>& controls) {
+    const auto pathHas = [&](std::string_view part) {
+        return std::ranges::any_of(controls, [&](const ScreenItem& control) {
+            return control.path.find(part) != std::string::npos;
+        });
+    };
+    if (pathHas("Strip/Battle")) return std::nullopt;
+    const bool slotOpen = pathHas("Strip/Slot");
+    const bool moveAsked = Driver::Shows("Move a gear");
+    if (!slotOpen && !moveAsked) return std::nullopt;
+    const BoardView view = BoardView::Read(playtest);
+    std::optional<Vec2> from;
+    if (slotOpen && !view.offers.empty()) from = view.offers.front().at;
+    for (const BoardPiece& piece : view.pieces) {
+        if (!from && moveAsked && !piece.held) from = piece.at;
+    }
+    if (!from) return std::nullopt;
+    for (int knot = 0; knot < static_cast<int>(view.knots.size()); ++knot) {
+        if (view.IsFree(knot)) return BoardDrag{*from, DropPointFor(view.knots[knot].at)};
+    }
+    return std::nullopt;
+}
 
 }  // namespace cog

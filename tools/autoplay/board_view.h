@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "playtest/driver.h"
 
 namespace cog {
 
@@ -67,5 +68,16 @@ struct BoardView {
 
 /// Where to drop a piece so that it lands on a knot: a held piece rides above the finger.
 Vec2 DropPointFor(Vec2 knotOnScreen);
+
+/// A drag across the screen, from a piece or offer to where it is dropped.
+struct BoardDrag {
+    Vec2 from;
+    Vec2 to;
+};
+
+/// The drag that the board's lesson asks for now, if it asks for one: the first offer, or else a piece that
+/// may move, onto the first free knot. `controls` are those that the screen lets be pressed; while the shop's
+/// Battle button is among them, no lesson holds the board.
+std::optional<BoardDrag> LessonDrag(Playtest& playtest, const std::vector<ScreenItem>& controls);
 
 }  // namespace cog
