@@ -148,10 +148,9 @@ void Monkey::Prepare() {
 
 std::string Monkey::TallyText() const {
     return fmt::format(
-        "{} frames in {} steps: {} taps, {} double taps, {} drags, {} waits, {} times away, {} clock jumps, "
-        "{} "
-        "service scripts; {} battles and {} visits home entered; the way back tried {} times ({} taps); the "
-        "slowest frame took {:.1f} ms",
+        "{} frames in {} steps: {} taps, {} double taps, {} drags, {} waits, {} times away, {} clock "
+        "jumps, {} service scripts; {} battles and {} visits home entered; the way back tried {} times ({} "
+        "taps); the slowest frame took {:.1f} ms",
         tally_.frames, tally_.steps, tally_.taps, tally_.doubleTaps, tally_.drags, tally_.waits,
         tally_.absences, tally_.clockJumps, tally_.serviceScripts, tally_.battles, tally_.homeVisits,
         tally_.returns, tally_.returnTaps, tally_.slowestFrameMs);
