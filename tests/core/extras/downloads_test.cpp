@@ -128,6 +128,8 @@ protected:
         });
         server.Start();
         ManagerTime::SetUrl(server.Url("/time"));
+        // The time is kept for the process, and an earlier test in it may have fetched one.
+        ManagerTime::currentTime = DateTime{};
     }
 
     /// The fetch starts in the pump's next step; the answer is read in the frame after it arrived.
