@@ -29,6 +29,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+    /// The error of a request that names no address.
+    static constexpr const char* kNoAddress = "no address";
+
     /// 0 when no answer came.
     long status = 0;
     std::string body;
