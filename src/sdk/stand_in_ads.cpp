@@ -31,6 +31,32 @@ StandInView ViewOf(const std::string& format) {
     return format == "APPOPEN" ? StandInView::AppOpen : StandInView::Interstitial;
 }
 
+/// Puts a full-screen view up that is allowed to show, and runs it to its end. Under the manual script the
+/// player watches it: the countdown pays a rewarded view and any answer closes it. Scripted, the view stands
+/// for a moment, and the reward comes before the close.
+void PlayFullScreen(StandInView view, const std::string& title, float seconds, bool rewarded, AdScript script,
+                    std::function<void()> pay, std::function<void()> close) {
+    if (script == AdScript::Manual) {
+        StandInScreen screen{view, title, "", seconds, {}, {}};
+        if (rewarded) screen.onCountdownEnd = pay;
+        screen.onAnswer = [close](bool) { close(); };
+        StandIns::Open(std::move(screen));
+        return;
+    }
+    StandIns::Open({view, title, "", 0, {}, {}});
+    StandIns::Later(
+        [rewarded, script, pay, close] {
+            if (rewarded && script == AdScript::Reward) pay();
+            StandIns::Later(
+                [close] {
+                    StandIns::Answer(false);
+                    close();
+                },
+                1);
+        },
+        2);
+}
+
 }  // namespace
 
 void StandInMediation::Initialize(const std::string& sdkKey) {
@@ -79,26 +105,7 @@ void StandInMediation::Show(FullScreenEvents& events, AdScript script, const std
     auto pay = [&events, unit, info] {
         StandIns::Later([&events, unit, info] { events.rewardReceived(unit, info); });
     };
-    if (script == AdScript::Manual) {
-        StandInScreen screen{ViewOf(info.format), info.placement, "", seconds, {}, {}};
-        if (isRewarded) screen.onCountdownEnd = pay;
-        screen.onAnswer = [close](bool) { close(); };
-        StandIns::Open(std::move(screen));
-        return;
-    }
-    // Scripted: the view stands for a moment, and the reward comes before the close.
-    StandIns::Open({ViewOf(info.format), info.placement, "", 0, {}, {}});
-    StandIns::Later(
-        [isRewarded, script, pay, close] {
-            if (isRewarded && script == AdScript::Reward) pay();
-            StandIns::Later(
-                [close] {
-                    StandIns::Answer(false);
-                    close();
-                },
-                1);
-        },
-        2);
+    PlayFullScreen(ViewOf(info.format), info.placement, seconds, isRewarded, script, pay, close);
 }
 
 void StandInMediation::ShowRewarded(const std::string& unit, const std::optional<std::string>& placement) {
@@ -236,28 +243,9 @@ public:
         const StandInView view = rewarded                                       ? StandInView::Rewarded
                                  : format_ == SecondNetworkSdk::Format::AppOpen ? StandInView::AppOpen
                                                                                 : StandInView::Interstitial;
-        if (script == AdScript::Manual) {
-            StandInScreen screen{
-                view, "",
-                "",   rewarded ? StandInMediation::kRewardedSeconds : StandInMediation::kInterstitialSeconds,
-                {},   {}};
-            if (rewarded) screen.onCountdownEnd = pay;
-            screen.onAnswer = [close](bool) { close(); };
-            StandIns::Open(std::move(screen));
-            return;
-        }
-        StandIns::Open({view, "", "", 0, {}, {}});
-        StandIns::Later(
-            [rewarded, script, pay, close] {
-                if (rewarded && script == AdScript::Reward) pay();
-                StandIns::Later(
-                    [close] {
-                        StandIns::Answer(false);
-                        close();
-                    },
-                    1);
-            },
-            2);
+        const float seconds =
+            rewarded ? StandInMediation::kRewardedSeconds : StandInMediation::kInterstitialSeconds;
+        PlayFullScreen(view, "", seconds, rewarded, script, pay, close);
     }
 
 private:

@@ -18,8 +18,15 @@ public:
 
     /// The first one made.
     static inline Ref<LoadScene> ins;
-    /// The home tab to open after the switch: 2 is the main stage.
-    static inline int indexTabHome = 2;
+    /// The home screen's tabs, as `indexTabHome` names them.
+    static constexpr int kShopTab = 0;
+    static constexpr int kEquipmentTab = 1;
+    static constexpr int kMainStageTab = 2;
+    static constexpr int kUnitsTab = 3;
+    static constexpr int kTalentsTab = 4;
+
+    /// The home tab to open after the switch.
+    static inline int indexTabHome = kMainStageTab;
 
     void Describe(Fields& fields) override;
 

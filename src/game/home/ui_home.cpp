@@ -46,9 +46,6 @@ namespace {
 
 using Varn::SaveGame;
 
-constexpr int kTabShop = 0;
-constexpr int kTabEquipment = 1;
-constexpr int kTabMain = 2;
 constexpr int kIconsOfAKey = 1;
 constexpr int kIconsOfOthers = 4;
 constexpr float kScatter = 0.5f;
@@ -193,7 +190,7 @@ Vec3 UIHome::TargetOf(int type, Ref<Animator>& animator) const {
         target = type == RewardId::kCoin ? iconChip : iconGem;
         if (target) animator = target->GetComponent<Animator>();
     } else if (panelHomeManager) {
-        const int tab = type == RewardId::kSilverKey ? kTabShop : kTabEquipment;
+        const int tab = type == RewardId::kSilverKey ? LoadScene::kShopTab : LoadScene::kEquipmentTab;
         const Ref<BtnMenuHome> button = panelHomeManager->listBtnMenuHome.at(tab);
         if (button) target = &button->node();
     }
@@ -263,7 +260,7 @@ void UIHome::Play() {
     }
     progress.ChapterSelect = PanelMakeup::themeCurrent;
     SaveGame::Save(TYPE_SAVE::DATA_IN_GAME);
-    LoadScene::ins->LoadSceneRandomType(LoadScene::kBattle, kTabMain);
+    LoadScene::ins->LoadSceneRandomType(LoadScene::kBattle, LoadScene::kMainStageTab);
 }
 
 void PopUpNoti::Describe(Fields& fields) {

@@ -28,6 +28,8 @@ COG_COMPONENT(Varn::Player);
 namespace {
 
 constexpr float kCrossFade = 0.25f;
+/// The first walk to a fence lets the hero settle before the item selection opens.
+constexpr float kFirstSelectionDelay = 0.5f;
 /// Weapons of the bag mode start this far apart.
 constexpr float kCoolDownStep = 0.02f;
 
@@ -229,14 +231,7 @@ void Player::MoveToFirstFence() {
     if (!stop) return;
     CameraController::StartFollowPlayer();
     Run();
-    Tween::MoveX(node(), stop->Position().x, kWalkSeconds)
-        .SetEase(Ease::Linear)
-        .SetManual()
-        .OnComplete({this, [this] {
-                         Idle();
-                         CameraController::StopFollowPlayer();
-                         managerTimer.Set("delaySHowSelectItem", 0.5f, [this] { OpenItemSelection(); });
-                     }});
+    WalkToStop(*stop, kFirstSelectionDelay);
 }
 
 void Player::MoveToNextFence() {
@@ -255,15 +250,20 @@ void Player::MoveToNextFence() {
         .OnComplete({this, [this, stop] {
                          if (EnvironmentManager::Instance) EnvironmentManager::Instance->Spawnfence();
                          if (animator) animator->CrossFade("move", kCrossFade);
-                         if (!stop) return;
-                         Tween::MoveX(node(), stop->Position().x, kWalkSeconds)
-                             .SetEase(Ease::Linear)
-                             .SetManual()
-                             .OnComplete({this, [this] {
-                                              Idle();
-                                              CameraController::StopFollowPlayer();
-                                              OpenItemSelection();
-                                          }});
+                         if (stop) WalkToStop(*stop, 0);
+                     }});
+}
+
+void Player::WalkToStop(const Node& stop, float selectionDelay) {
+    Tween::MoveX(node(), stop.Position().x, kWalkSeconds)
+        .SetEase(Ease::Linear)
+        .SetManual()
+        .OnComplete({this, [this, selectionDelay] {
+                         Idle();
+                         CameraController::StopFollowPlayer();
+                         if (selectionDelay <= 0) return OpenItemSelection();
+                         managerTimer.Set("delaySHowSelectItem", selectionDelay,
+                                          [this] { OpenItemSelection(); });
                      }});
 }
 

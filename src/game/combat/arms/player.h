@@ -88,6 +88,8 @@ private:
     void FaceToward(float targetX);
     Ref<IWeapon> TakeWeapon();
     void OpenItemSelection();
+    /// Walks to the fence's stop and, there, opens the item selection after `selectionDelay` seconds.
+    void WalkToStop(const Node& stop, float selectionDelay);
 
     Ref<Animator> animator;
     std::vector<Ref<IWeapon>> listWeapon;

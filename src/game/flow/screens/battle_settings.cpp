@@ -15,7 +15,6 @@ COG_COMPONENT(PopUpSettingGamePlay);
 namespace {
 /// Chapter 1 teaches the board, and may not be left.
 constexpr int kHomeFromChapter = 2;
-constexpr int kMainStageTab = 2;
 }  // namespace
 
 void PopUpSettingGamePlay::Describe(Fields& fields) {
@@ -44,7 +43,7 @@ void PopUpSettingGamePlay::Back() {
 
 void PopUpSettingGamePlay::Home() {
     ShowInterFrom(kHomeFromChapter, "ClickHome_PopUPSetting");
-    if (LoadScene::ins) LoadScene::ins->LoadSceneRandomType(LoadScene::kHome, kMainStageTab);
+    if (LoadScene::ins) LoadScene::ins->LoadSceneRandomType(LoadScene::kHome, LoadScene::kMainStageTab);
 }
 
 }  // namespace cog

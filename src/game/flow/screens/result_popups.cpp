@@ -25,10 +25,6 @@ COG_COMPONENT(PopupRevive);
 
 namespace {
 
-constexpr int kMainStageTab = 2;
-constexpr int kEquipmentTab = 1;
-constexpr int kUnitsTab = 3;
-constexpr int kTalentsTab = 4;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesPerHour = 60;
 
@@ -112,7 +108,7 @@ Routine PopUpComplete::IncreaseValueOverTime(float a, float b, Ref<Text> label) 
     co_await CountText(a, b, std::move(label), kPercentSeconds, "%");
 }
 
-void PopUpComplete::ReturnSceneHome() { SwitchScene(LoadScene::kHome, kMainStageTab); }
+void PopUpComplete::ReturnSceneHome() { SwitchScene(LoadScene::kHome, LoadScene::kMainStageTab); }
 
 // Defeat.
 
@@ -133,10 +129,10 @@ void PopUpLose::Init() {
 
 void PopUpLose::OnStart() {
     btnReplay->onClick.Add(this, [this] { Replay(); });
-    btnHome->onClick.Add(this, [this] { Home(kMainStageTab); });
-    btnHomeGear->onClick.Add(this, [this] { Home(kEquipmentTab); });
-    Shortcut(*btnHomeUnit, kUnitsTab, kUnitsFrom);
-    Shortcut(*btnHomeTalent, kTalentsTab, kTalentsFrom);
+    btnHome->onClick.Add(this, [this] { Home(LoadScene::kMainStageTab); });
+    btnHomeGear->onClick.Add(this, [this] { Home(LoadScene::kEquipmentTab); });
+    Shortcut(*btnHomeUnit, LoadScene::kUnitsTab, kUnitsFrom);
+    Shortcut(*btnHomeTalent, LoadScene::kTalentsTab, kTalentsFrom);
 }
 
 void PopUpLose::Shortcut(JustButton& button, int tab, int fromChapter) {
@@ -155,7 +151,7 @@ void PopUpLose::Home(int indexTabHome) {
 
 void PopUpLose::Replay() {
     ShowInterFrom(kInterFromChapter, "ClickReplay_PopUpLose");
-    SwitchScene(LoadScene::kBattle, kMainStageTab);
+    SwitchScene(LoadScene::kBattle, LoadScene::kMainStageTab);
 }
 
 // Revive.
