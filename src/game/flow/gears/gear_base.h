@@ -219,6 +219,12 @@ private:
     /// The contact icon grows and settles.
     void PopStatus(bool onGameTime);
     void Squash();
+    /// `CheckStatus` for a piece in a chain of its own: alone, or straight on the motor. False when neither.
+    bool SettleLone(const std::vector<Ref<GearBase>>& around);
+    /// Plays the sound of a contact count that has changed, and says whether it has.
+    bool AnnounceStatus(int status);
+    /// Fill a second: the base with the chain's supports, by the contacts, less for each lone neighbour.
+    float FillRate(int status, const std::vector<Ref<GearBase>>& others) const;
 };
 
 /// The motor: its arm sweeps round and engages the pieces on its four neighbouring knots in turn.

@@ -153,34 +153,7 @@ void GearItem::CheckStatus() {
     const Ref<GearManager> board = GearManager::instance;
     if (!board) return;
     const std::vector<Ref<GearBase>> around = board->GetRotatorAround();
-    const bool lone = chain.size() <= 1;
-    if (lone) {
-        Physics::Hits hits;
-        Physics::OverlapCircle(PlanarPosition(), kMotorReach, hits, Physics::Layer(rotatorLayer));
-        if (hits.empty()) {
-            isAlone = true;
-            touchPoint = 0;
-            EmptyTroop();
-            return;
-        }
-        if (around.size() == 1) {
-            isAlone = false;
-            touchPoint = 1;
-            ManagerAudio::PlaySound(ManagerAudio::Data().Cool);
-            previousStatus = SoundTitle::Cool;
-            Show(imgWarning, false);
-            if (isFreezed) {
-                if (imgStatus) imgStatus->SetActive(false);
-                Show(imgPercent, false);
-                return;
-            }
-            Show(imgPercent, true);
-            if (imgStatus && !listStatusSprite.empty()) imgStatus->sprite = listStatusSprite[0];
-            PopStatus(false);
-            UpdatePercent(baseFill, true);
-            return;
-        }
-    }
+    if (chain.size() <= 1 && SettleLone(around)) return;
     if (around.empty()) {
         if (imgStatus) imgStatus->SetActive(false);
         isAlone = true;
@@ -205,15 +178,8 @@ void GearItem::CheckStatus() {
     }
     Log::Debug("touch point: {}", touchPoint);
 
-    bool pop = false;
     const int status = touchPoint - 1;
-    if (status != static_cast<int>(previousStatus)) {
-        previousStatus = static_cast<SoundTitle>(status);
-        const SoundData& sounds = ManagerAudio::Data();
-        const std::array contactSounds{sounds.Cool, sounds.Good, sounds.Great, sounds.Perfect};
-        if (status < std::ssize(contactSounds)) ManagerAudio::PlaySound(contactSounds[status]);
-        pop = true;
-    }
+    const bool pop = AnnounceStatus(status);
     if (isFreezed || board->gameStart) {
         if (imgStatus) imgStatus->SetActive(false);
         Show(imgPercent, false);
@@ -225,7 +191,48 @@ void GearItem::CheckStatus() {
         imgStatus->SetActive(true);
         if (pop) PopStatus(true);
     }
+    const float rate = FillRate(status, others);
+    UpdatePercent(rate, false);
+    UpdateStep(rate);
+}
 
+bool GearItem::SettleLone(const std::vector<Ref<GearBase>>& around) {
+    Physics::Hits hits;
+    Physics::OverlapCircle(PlanarPosition(), kMotorReach, hits, Physics::Layer(rotatorLayer));
+    if (hits.empty()) {
+        isAlone = true;
+        touchPoint = 0;
+        EmptyTroop();
+        return true;
+    }
+    if (around.size() != 1) return false;
+    isAlone = false;
+    touchPoint = 1;
+    ManagerAudio::PlaySound(ManagerAudio::Data().Cool);
+    previousStatus = SoundTitle::Cool;
+    Show(imgWarning, false);
+    if (isFreezed) {
+        if (imgStatus) imgStatus->SetActive(false);
+        Show(imgPercent, false);
+        return true;
+    }
+    Show(imgPercent, true);
+    if (imgStatus && !listStatusSprite.empty()) imgStatus->sprite = listStatusSprite[0];
+    PopStatus(false);
+    UpdatePercent(baseFill, true);
+    return true;
+}
+
+bool GearItem::AnnounceStatus(int status) {
+    if (status == static_cast<int>(previousStatus)) return false;
+    previousStatus = static_cast<SoundTitle>(status);
+    const SoundData& sounds = ManagerAudio::Data();
+    const std::array contactSounds{sounds.Cool, sounds.Good, sounds.Great, sounds.Perfect};
+    if (status < std::ssize(contactSounds)) ManagerAudio::PlaySound(contactSounds[status]);
+    return true;
+}
+
+float GearItem::FillRate(int status, const std::vector<Ref<GearBase>>& others) const {
     float base = baseFill;
     for (const Ref<GearBase>& member : chain) {
         if (member == this || !member || member->type != Type::Support) continue;
@@ -248,9 +255,7 @@ void GearItem::CheckStatus() {
     }
     Log::Debug("number of alone: {}", alone);
     const float p = base * k;
-    const float rate = p - (p * StatGame::BASEFILL_INACTIVE()) * static_cast<float>(alone);
-    UpdatePercent(rate, false);
-    UpdateStep(rate);
+    return p - (p * StatGame::BASEFILL_INACTIVE()) * static_cast<float>(alone);
 }
 
 void GearItem::EmptyTroop() {

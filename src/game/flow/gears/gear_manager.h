@@ -160,6 +160,18 @@ private:
     void ReturnToSlot(Action afterwards = nullptr);
     /// The held piece, cancelled or refused, back where it was picked up.
     void PutBack();
+    /// The drop of the held piece, by where it lands. Each sets `foundNewPos` when the piece has found a
+    /// place.
+    Ref<GearKnot> FreeKnotNear(Vec2 at) const;
+    bool TutorialRefuses(const GearBase& held, bool knotTaken) const;
+    void DropOnTakenKnot(const Ref<GearBase>& held, const Ref<GearKnot>& dropKnot,
+                         const Ref<GearBase>& other);
+    void DropToMerge(const Ref<GearBase>& held, const Ref<GearBase>& other);
+    void MergeAfterBuying(const Ref<GearBase>& other);
+    void DropOnFreeKnot(const Ref<GearBase>& held, const Ref<GearKnot>& dropKnot);
+    void DropOffTheKnots(const Ref<GearBase>& held, Vec2 at);
+    /// The player turned down the ad that an ad piece costs: it goes back to its slot.
+    void DeclineAdPiece();
     void MergeNow(const Ref<GearBase>& other);
     void PlaceByAd(const Ref<GearKnot>& knot);
     void MergeByAd(const Ref<GearBase>& other);

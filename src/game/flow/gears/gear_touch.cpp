@@ -228,112 +228,17 @@ void GearManager::FinishTouch(Vec3 /*finishTouchPos*/) {
     const Vec2 at = held->PlanarPosition();
     foundNewPos = false;
 
-    Ref<GearKnot> dropKnot;
-    for (const Ref<GearKnot>& knot : poolKnots) {
-        if (knot && knot->node().IsActiveInScene() && !knot->isOccupied &&
-            PlanarDistance(Vec2(knot->node().Position()), at) <= kDropReach) {
-            dropKnot = knot;
-            break;
-        }
-    }
-    if (dropKnot) {
+    if (const Ref<GearKnot> dropKnot = FreeKnotNear(at)) {
         const Ref<GearBase> other = GearOnKnot(dropKnot);
-        const bool tutorial = InTutorial();
-        // In the tutorial a step that asks for the offered piece sends a board piece back, and a battle step
-        // lets no piece onto a taken knot.
-        const bool tutorialRefuses = tutorial && ((!held->isFromShop && Contains(kOfferSteps, tutIndex)) ||
-                                                  (other && Contains(kBattleSteps, tutIndex)));
-        if (tutorialRefuses || (other && other->isFreezed)) {
+        if (TutorialRefuses(*held, other != nullptr) || (other && other->isFreezed)) {
             foundNewPos = false;
         } else if (other) {
-            foundNewPos = true;
-            if (tutorial) {
-                if (tutIndex < GearShop::MERGE_SUPPORT) {
-                    PlaceGear(dropKnot, false, false, nullptr);
-                } else {
-                    MergeTut();
-                }
-            } else if (held->canMerge(*other)) {
-                if (held->isAdsItem) {
-                    gameFreeze = true;
-                    BoardLinks::ShowPopUpAdsItem({this, [this, other] { MergeByAd(other); }},
-                                                 {this, [this] {
-                                                      ReturnToSlot([this] {
-                                                          foundNewPos = false;
-                                                          gameFreeze = false;
-                                                      });
-                                                  }});
-                } else if (held->isFromShop &&
-                           StatCurrencyInGame::COIN() < static_cast<float>(held->refPrice)) {
-                    mergePause = true;
-                    gameFreeze = true;
-                    BoardLinks::ShowPopNotEnough(
-                        0,
-                        {this,
-                         [this, other] {
-                             ManagerAudio::PlaySound(ManagerAudio::Data().Merge);
-                             CountMerge();
-                             MergeIt(other);
-                             if (other) PlayMergeParticle(*other);
-                             mergePause = false;
-                             findConnectedGears();
-                             UpdateStat();
-                             CallLater("UnFreeze", kUnfreezeAfterBuy, [this] { UnFreeze(); });
-                         }},
-                        {this,
-                         [this] {
-                             mergePause = false;
-                             ReturnToSlot();
-                             CallLater("UnFreeze", kUnfreezeAfterBack, [this] { UnFreeze(); });
-                         }},
-                        held->refPrice);
-                } else {
-                    MergeNow(other);
-                }
-            } else if (other->type == GearBase::Type::Rotator || other->isLockItem) {
-                foundNewPos = false;
-            } else if (held->isFromShop) {
-                ReturnToSlot();
-            } else if (held->currentKnot) {
-                const Ref<GearKnot> formerKnot = held->currentKnot;
-                activeGears.push_back(held);
-                held->attactTo(dropKnot);
-                other->attactTo(formerKnot);
-                RaiseLayer(held, false);
-                RaiseLayer(other, false);
-                currentDragGear = nullptr;
-            }
+            DropOnTakenKnot(held, dropKnot, other);
         } else {
-            foundNewPos = true;
-            if (held->isAdsItem) {
-                gameFreeze = true;
-                BoardLinks::ShowPopUpAdsItem({this, [this, dropKnot] { PlaceByAd(dropKnot); }},
-                                             {this, [this] {
-                                                  ReturnToSlot([this] {
-                                                      foundNewPos = false;
-                                                      gameFreeze = false;
-                                                  });
-                                              }});
-            } else {
-                ExecuteOnEmptyKnot(dropKnot, false);
-            }
+            DropOnFreeKnot(held, dropKnot);
         }
     }
-
-    if (!foundNewPos) {
-        const bool overBin = trashBin && trashBin->IsActiveInScene() &&
-                             PlanarDistance(Vec2(trashBin->Position()), at) <= kTrashDistance;
-        if (!held->isFromShop && held->currentKnot && overBin && !InTutorial()) {
-            Sell();
-        } else if (!mergePause) {
-            if (held->isFromShop) {
-                RaiseLayer(held, false);
-                ReturnToSlot();
-            } else {
-                PutBack();
-            }
-        }
-    }
+    if (!foundNewPos) DropOffTheKnots(held, at);
 
     if (currentDragGear && !currentDragGear->isFromShop) {
         currentDragGear->isPlaced = true;
@@ -344,6 +249,118 @@ void GearManager::FinishTouch(Vec3 /*finishTouchPos*/) {
     TrashHint(false);
     findConnectedGears();
     CallLater("DelayUpdate", kRateDelay, [this] { DelayUpdate(); });
+}
+
+Ref<GearKnot> GearManager::FreeKnotNear(Vec2 at) const {
+    for (const Ref<GearKnot>& knot : poolKnots) {
+        if (knot && knot->node().IsActiveInScene() && !knot->isOccupied &&
+            PlanarDistance(Vec2(knot->node().Position()), at) <= kDropReach) {
+            return knot;
+        }
+    }
+    return nullptr;
+}
+
+bool GearManager::TutorialRefuses(const GearBase& held, bool knotTaken) const {
+    // A step that asks for the offered piece sends a board piece back, and a battle step lets no piece onto
+    // a taken knot.
+    return InTutorial() && ((!held.isFromShop && Contains(kOfferSteps, tutIndex)) ||
+                            (knotTaken && Contains(kBattleSteps, tutIndex)));
+}
+
+void GearManager::DropOnTakenKnot(const Ref<GearBase>& held, const Ref<GearKnot>& dropKnot,
+                                  const Ref<GearBase>& other) {
+    foundNewPos = true;
+    if (InTutorial()) {
+        if (tutIndex < GearShop::MERGE_SUPPORT) {
+            PlaceGear(dropKnot, false, false, nullptr);
+        } else {
+            MergeTut();
+        }
+    } else if (held->canMerge(*other)) {
+        DropToMerge(held, other);
+    } else if (other->type == GearBase::Type::Rotator || other->isLockItem) {
+        foundNewPos = false;
+    } else if (held->isFromShop) {
+        ReturnToSlot();
+    } else if (held->currentKnot) {
+        // Two board pieces change places.
+        const Ref<GearKnot> formerKnot = held->currentKnot;
+        activeGears.push_back(held);
+        held->attactTo(dropKnot);
+        other->attactTo(formerKnot);
+        RaiseLayer(held, false);
+        RaiseLayer(other, false);
+        currentDragGear = nullptr;
+    }
+}
+
+void GearManager::DropToMerge(const Ref<GearBase>& held, const Ref<GearBase>& other) {
+    if (held->isAdsItem) {
+        gameFreeze = true;
+        BoardLinks::ShowPopUpAdsItem({this, [this, other] { MergeByAd(other); }},
+                                     {this, [this] { DeclineAdPiece(); }});
+        return;
+    }
+    if (held->isFromShop && StatCurrencyInGame::COIN() < static_cast<float>(held->refPrice)) {
+        // The popup may sell the coins that the offer lacks, and the merge then goes ahead.
+        mergePause = true;
+        gameFreeze = true;
+        BoardLinks::ShowPopNotEnough(0, {this, [this, other] { MergeAfterBuying(other); }},
+                                     {this,
+                                      [this] {
+                                          mergePause = false;
+                                          ReturnToSlot();
+                                          CallLater("UnFreeze", kUnfreezeAfterBack, [this] { UnFreeze(); });
+                                      }},
+                                     held->refPrice);
+        return;
+    }
+    MergeNow(other);
+}
+
+void GearManager::MergeAfterBuying(const Ref<GearBase>& other) {
+    ManagerAudio::PlaySound(ManagerAudio::Data().Merge);
+    CountMerge();
+    MergeIt(other);
+    if (other) PlayMergeParticle(*other);
+    mergePause = false;
+    findConnectedGears();
+    UpdateStat();
+    CallLater("UnFreeze", kUnfreezeAfterBuy, [this] { UnFreeze(); });
+}
+
+void GearManager::DropOnFreeKnot(const Ref<GearBase>& held, const Ref<GearKnot>& dropKnot) {
+    foundNewPos = true;
+    if (!held->isAdsItem) {
+        ExecuteOnEmptyKnot(dropKnot, false);
+        return;
+    }
+    gameFreeze = true;
+    BoardLinks::ShowPopUpAdsItem({this, [this, dropKnot] { PlaceByAd(dropKnot); }},
+                                 {this, [this] { DeclineAdPiece(); }});
+}
+
+void GearManager::DeclineAdPiece() {
+    ReturnToSlot([this] {
+        foundNewPos = false;
+        gameFreeze = false;
+    });
+}
+
+void GearManager::DropOffTheKnots(const Ref<GearBase>& held, Vec2 at) {
+    const bool overBin = trashBin && trashBin->IsActiveInScene() &&
+                         PlanarDistance(Vec2(trashBin->Position()), at) <= kTrashDistance;
+    if (!held->isFromShop && held->currentKnot && overBin && !InTutorial()) {
+        Sell();
+    } else if (!mergePause) {
+        if (held->isFromShop) {
+            RaiseLayer(held, false);
+            ReturnToSlot();
+        } else {
+            PutBack();
+        }
+    }
 }
 
 void GearManager::TrashConsume() {

@@ -500,44 +500,51 @@ void GearShop::DelayShow() {
                           step == DRAG_SECOND_SUPPORT || step == MOVE_SUPPORT || step == MERGE_SUPPORT;
     // The first step leaves the board as it is; the others lock what stands on it.
     if (step != DRAG_ONE_GEAR && (dragStep || step == REFRESH)) board->DisableGearTut();
+    if (dragStep) {
+        ShowDragLesson(*board, step);
+    } else {
+        ShowButtonLesson(step == REFRESH);
+    }
+}
+
+void GearShop::ShowDragLesson(GearManager& board, int step) {
     const Ref<ShopItem> slot = kTutorialSlot < std::ssize(shopItems) ? shopItems[kTutorialSlot] : nullptr;
     const Vec3 slotAt = slot ? slot->node().Position() : Vec3{};
-    if (dragStep) {
-        if (imgGray) imgGray->SetActive(false);
-        if (mainCanvas) {
-            mainCanvas->SetOverlay(false);
-            mainCanvas->SetSortingLayer(SortingLayer::Ui);
-        }
-        Show(btnRefresh.Get(), false);
-        Show(btnBattle.Get(), false);
-        Vec3 from = slotAt;
-        int to = 13;
-        const char* text = "Drag the gear and put it on the field";
-        switch (step) {
-            case DRAG_FIRST_SUPPORT: to = 12; break;
-            case DRAG_SECOND_SUPPORT:
-                to = 18;
-                text = "Drag another gear and put it on the field";
-                break;
-            case MOVE_SUPPORT:
-                if (board->listGearsOnBoad.size() > 1 && board->listGearsOnBoad[1])
-                    board->listGearsOnBoad[1]->isInTut = false;
-                from = KnotPosition(12);
-                to = 17;
-                text = "Move a gear on the board";
-                break;
-            case MERGE_SUPPORT:
-                to = 17;
-                text = "Merge two same level gears";
-                break;
-            default: break;
-        }
-        BoardLinks::HandDrag(from, KnotPosition(to));
-        BoardLinks::ShowHintLine(lineTut.Get(), from, KnotPosition(to));
-        BoardLinks::ShowTutText(text);
-        return;
+    if (imgGray) imgGray->SetActive(false);
+    if (mainCanvas) {
+        mainCanvas->SetOverlay(false);
+        mainCanvas->SetSortingLayer(SortingLayer::Ui);
     }
-    const bool refresh = step == REFRESH;
+    Show(btnRefresh.Get(), false);
+    Show(btnBattle.Get(), false);
+    Vec3 from = slotAt;
+    int to = 13;
+    const char* text = "Drag the gear and put it on the field";
+    switch (step) {
+        case DRAG_FIRST_SUPPORT: to = 12; break;
+        case DRAG_SECOND_SUPPORT:
+            to = 18;
+            text = "Drag another gear and put it on the field";
+            break;
+        case MOVE_SUPPORT:
+            if (board.listGearsOnBoad.size() > 1 && board.listGearsOnBoad[1])
+                board.listGearsOnBoad[1]->isInTut = false;
+            from = KnotPosition(12);
+            to = 17;
+            text = "Move a gear on the board";
+            break;
+        case MERGE_SUPPORT:
+            to = 17;
+            text = "Merge two same level gears";
+            break;
+        default: break;
+    }
+    BoardLinks::HandDrag(from, KnotPosition(to));
+    BoardLinks::ShowHintLine(lineTut.Get(), from, KnotPosition(to));
+    BoardLinks::ShowTutText(text);
+}
+
+void GearShop::ShowButtonLesson(bool refresh) {
     const Ref<JustButton> lit = refresh ? btnRefresh : btnBattle;
     // Over the board and under the battle screen, whose tutorial hand and text must read above the dimmer.
     if (mainCanvas) {

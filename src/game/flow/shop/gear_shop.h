@@ -17,6 +17,9 @@ class Image;
 class JustButton;
 class Text;
 class ShrinkEffect;
+namespace tolvane {
+class GearManager;
+}
 
 /// One slot of the strip: it shows an offer and hands its prepared piece to the finger.
 class ShopItem final : public PointerHandler {
@@ -127,6 +130,10 @@ private:
     void OnCoinChanged();
     void NewOffers();
     void ShowTutorialStep();
+    /// `DelayShow` for a step that drags a piece: the hand and the hint line from where to where.
+    void ShowDragLesson(tolvane::GearManager& board, int step);
+    /// `DelayShow` for a step that presses Refresh, or else Battle.
+    void ShowButtonLesson(bool refresh);
 };
 
 /// The unit, item and support gears at work on the board.
