@@ -85,7 +85,7 @@ Waveform AudioClip::ReadWaveform() const {
     std::ifstream stream(file_->path, std::ios::binary);
     stream.seekg(sizeof header);
     stream.read(reinterpret_cast<char*>(waveform.samples.data()),
-                std::ssize(waveform.samples) * sizeof(std::int16_t));
+                static_cast<std::streamsize>(waveform.samples.size() * sizeof(std::int16_t)));
     if (!stream) throw DataError(fmt::format("{}: cannot be read", file_->path));
     return waveform;
 }

@@ -63,7 +63,7 @@ struct FontFace::State {
     FontPtr drawing;
     int drawingSize = kMeasuringSize;
     std::array<std::optional<float>, kAsciiCount> advances{};
-    std::array<std::optional<float>, kAsciiCount * kAsciiCount> kernings{};
+    std::array<std::optional<float>, std::size_t{kAsciiCount} * kAsciiCount> kernings{};
 };
 
 FontFace::FontFace(const std::filesystem::path& file) : state_(std::make_unique<State>()) {

@@ -16,7 +16,10 @@ class TextLayout;
 struct AtlasImage;
 
 /// A colour channel as the device takes it.
-inline std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+/// The channel is clamped first, so adding a half and cutting rounds it to the nearest byte.
+inline std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 struct Paint {
     Color color;

@@ -29,7 +29,8 @@ bool Enter(const Node& node, UiState& state, const Canvas* current) {
     const UiState outer = state;
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled()) continue;
-        const std::type_info& type = typeid(*component);
+        const Component& held = *component;
+        const std::type_info& type = typeid(held);
         if (type == typeid(CanvasGroup)) {
             const auto& group = static_cast<const CanvasGroup&>(*component);
             state.alpha *= group.alpha;

@@ -36,7 +36,8 @@ void StampDisc(Bitmap& target, int centreX, int centreY, int coverage, const int
     const int right = std::min(target.width - 1, centreX + reach);
     const int bottom = std::min(target.height - 1, centreY + reach);
     for (int y = std::max(0, centreY - reach); y <= bottom; ++y) {
-        const int* depth = depths + (y - centreY + reach) * (2 * reach + 1) + (left - centreX + reach);
+        const int* depth =
+            depths + std::ptrdiff_t{y - centreY + reach} * (2 * reach + 1) + (left - centreX + reach);
         for (Pixel *pixel = target.Row(y) + left, *last = pixel + (right - left); pixel <= last; ++pixel) {
             const int value = *depth++ + coverage;
             if (value > pixel->a) pixel->a = static_cast<std::uint8_t>(value < kOpaque ? value : kOpaque);

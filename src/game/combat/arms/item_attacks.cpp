@@ -23,7 +23,8 @@ namespace {
 const StatWeapon* ItemRow(int id, int level) {
     const auto& rows = DataBuild::Instance().listStatItemGearSpawn;
     if (id < 1 || level < 1 || level > StatWeapon::kLevels) return nullptr;
-    const std::size_t index = static_cast<std::size_t>((id - 1) * StatWeapon::kLevels + (level - 1));
+    const std::size_t index =
+        static_cast<std::size_t>(id - 1) * StatWeapon::kLevels + static_cast<std::size_t>(level - 1);
     return index < rows.size() ? &rows[index] : nullptr;
 }
 

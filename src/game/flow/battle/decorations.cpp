@@ -41,7 +41,9 @@ void SpawnRandomObjDecord::Scatter(int wave) {
     const int count = maxAmount > minAmount ? Between(minAmount, maxAmount) : 0;
     const float left = GameController::leftScreenPoint();
     const float right = GameController::rightScreenPoint();
-    const float past = static_cast<float>(static_cast<int>(Screen::Size().x) / kPixelsPerSpread);
+    // Whole spreads only: the division is meant to drop the rest.
+    const int spreads = static_cast<int>(Screen::Size().x) / kPixelsPerSpread;
+    const float past = static_cast<float>(spreads);
     for (int i = 0; i < count; ++i) {
         if (isRandomY) y = Between(minY, maxY);
         const float x = wave == 1 ? Between(left, right + 1) : Between(right, right + past);

@@ -320,7 +320,7 @@ Ref<GearBase> GearManager::GetGearRandomByTypeAndLevel(GearBase::Type type, int 
 
 Ref<GearKnot> GearManager::KnotAt(int row, int column) const {
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return nullptr;
-    const auto index = static_cast<std::size_t>(row * kColumns + column);
+    const std::size_t index = static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
     return index < poolKnots.size() ? poolKnots[index] : nullptr;
 }
 

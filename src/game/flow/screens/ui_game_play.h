@@ -45,9 +45,9 @@ public:
     /// Set at creation; never cleared.
     static inline Ref<UIGamePlay> ins;
 
-    /// Once a battle, from the battle's set-up. It hides the virtual `Init` on purpose: that one runs for
-    /// copies of templates.
-    void Init();
+    /// Once a battle, from the battle's set-up. The panels' `Init` runs for copies of templates too, and the
+    /// battle screen is never one.
+    void Init() override;
 
     // Counters. The bus handlers take the payloads as raised: coins and gems as float, the wave as int.
     void UpdateCoin(float e);
