@@ -79,9 +79,10 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::RunFixedUpdates() {
-    for (fixedTimeOwed_ += Time::Delta(); fixedTimeOwed_ >= Time::kFixedDelta;
-         fixedTimeOwed_ -= Time::kFixedDelta) {
+    fixedTimeOwed_ += Time::Delta();
+    while (fixedTimeOwed_ >= Time::kFixedDelta) {
         LifeCycle::RunFixedUpdates();
+        fixedTimeOwed_ -= Time::kFixedDelta;
     }
 }
 

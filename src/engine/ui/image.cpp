@@ -67,7 +67,8 @@ void Image::DrawRadial(DrawList& list, const Rect& rect, const Paint& paint) con
         return corner(Vec2(0.5f) + ray * (0.5f / std::max(std::abs(ray.x), std::abs(ray.y))));
     };
     const float sweep = fillAmount * 360;
-    for (float from = 0; from < sweep; from += kWedge) {
+    for (int index = 0; static_cast<float>(index) * kWedge < sweep; ++index) {
+        const float from = static_cast<float>(index) * kWedge;
         const SpriteCorner wedge[] = {corner(Vec2(0.5f)), onEdge(from),
                                       onEdge(std::min(from + kWedge, sweep))};
         list.DrawFan(sprite, node().World(), rect, paint, wedge);

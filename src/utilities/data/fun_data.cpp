@@ -197,7 +197,8 @@ std::string DataGroup::GetSavedData() const {
 }
 
 void StringData::Load(std::string_view pBaseKey, std::string_view pSaverIdString) {
-    FunData::Load(pBaseKey, pSaverIdString);
+    // In place of the values' own load, which keeps no default for a text that was never stored.
+    FunData::Load(pBaseKey, pSaverIdString);  // NOLINT(bugprone-parent-virtual-call)
     const auto stored = GetStringValue();
     mValue = stored ? stored : mDefaultValue;
 }

@@ -24,8 +24,11 @@ constexpr float kMessageOffset = 30;
 
 /// Which way from the target's centre each alignment lies.
 Vec2 SideOf(PointerAlignment alignment) {
+    // Three to a row, from the top left.
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3 - 1), static_cast<float>(1 - index / 3)};
+    const int row = index / 3;
+    const int column = index % 3;
+    return {static_cast<float>(column - 1), static_cast<float>(1 - row)};
 }
 
 /// Degrees that turn a downward arrow towards the target. The lower corners are turned 235 rather than 225

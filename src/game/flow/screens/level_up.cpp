@@ -108,7 +108,8 @@ void OptionBuffInGamePiece::RandomVisualSlotMachine() {
 void OptionBuffInGamePiece::Pressed() {
     if (!IsChoosing()) return;
     if (Varn::SaveGame::dataInGame.ChapterCurrent >= kInterFromChapter) {
-        UIGamePlay::ins->ShowNotiAdsIn(
+        // A live reference always holds its object; an empty one throws before this.
+        UIGamePlay::ins->ShowNotiAdsIn(  // NOLINT(clang-analyzer-core.CallAndMessage)
             kAdBreakSeconds,
             {UIGamePlay::ins, [] { ShowInterFrom(kInterFromChapter, "Click Buff In Game"); }});
     }

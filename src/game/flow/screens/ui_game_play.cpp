@@ -126,10 +126,12 @@ void UIGamePlay::UpdateWave(int e) {
 }
 
 Routine CountText(float a, float b, Ref<Text> txt, float seconds, std::string suffix) {
-    for (float timer = 0; timer < seconds; timer += Time::Delta()) {
+    float timer = 0;
+    while (timer < seconds) {
         const float share = std::clamp(timer / seconds, 0.f, 1.f);
         txt->SetText(std::to_string(static_cast<int>(a + share * (b - a))) + suffix);
         co_await NextFrame{};
+        timer += Time::Delta();
     }
     txt->SetText(NumberText(b) + suffix);
 }

@@ -44,7 +44,7 @@ using State = std::shared_ptr<detail::OperationState>;
 constexpr std::string_view kCatalogue = "addressables.json";
 constexpr std::string_view kTemplateFolder = "templates/";
 constexpr std::string_view kJsonExtension = ".json";
-constexpr std::int64_t kSliceBytes = 16 * 1024;
+constexpr std::int64_t kSliceBytes = std::int64_t{16} * 1024;
 /// What a fetched asset still lacks until it has been opened.
 constexpr float kMostBeforeDone = 0.99f;
 
