@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "engine/net/loopback_server.h"
 
 namespace cog {
@@ -20,8 +22,10 @@ protected:
         server.Answer("/big", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(4096, 'x'), "text/plain");
         });
-        server.Answer("/stall", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(1500ms);
+        // Stalls far longer than any time limit in the tests, but lets go as soon as the test ends.
+        server.Answer("/stall", [this](const httplib::Request&, httplib::Response& response) {
+            const auto until = std::chrono::steady_clock::now() + kStall;
+            while (!released && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(10ms);
             response.set_content("late", "text/plain");
         });
         server.Answer("/missing", [](const httplib::Request&, httplib::Response& response) {
@@ -31,6 +35,8 @@ protected:
         server.Start();
     }
 
+    void TearDown() override { released = true; }
+
     static HttpResponse Finish(const std::shared_ptr<const HttpCall>& call) {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!call->IsDone() && std::chrono::steady_clock::now() < deadline)
@@ -39,6 +45,8 @@ protected:
         return call->Response();
     }
 
+    static constexpr auto kStall = 20s;
+    std::atomic<bool> released = false;
     LoopbackServer server;
 };
 
@@ -70,7 +78,9 @@ TEST_F(HttpTest, AnswersThatCannotBeHadAreTransportFailuresWithNoBody) {
         const HttpResponse response = Finish(Http::Send(each.request));
         EXPECT_TRUE(response.IsNetworkError()) << each.name;
         EXPECT_TRUE(response.body.empty()) << each.name;
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 1200ms) << each.name;
+        // Well short of the stall: the request's own time limit ended it. A loaded machine may take
+        // seconds to get round to it, so the bound only tells a limit kept from a stall sat out.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, kStall / 2) << each.name;
     }
 }
 
