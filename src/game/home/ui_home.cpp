@@ -16,6 +16,7 @@
 #include "game/flow/load_scene.h"
 #include "game/flow/screens/not_enough.h"
 #include "game/flow/screens/stat_sheet.h"
+#include "game/flow/screens/ui_game_play.h"
 #include "game/home/check_in.h"
 #include "game/home/collection/popup_collection.h"
 #include "game/home/equipment/panel_gear.h"
@@ -156,12 +157,7 @@ void UIHome::Count(float value, float& current, const Ref<Text>& label) {
 }
 
 Routine UIHome::IncreaseValueOverTime(float from, float to, Ref<Text> label) {
-    for (float t = 0; t < kCountSeconds; t += Time::Delta()) {
-        const float shown = from + (to - from) * std::clamp(t / kCountSeconds, 0.f, 1.f);
-        label->SetText(static_cast<int>(shown));
-        co_await NextFrame{};
-    }
-    label->SetText(NumberText(to));
+    co_await CountText(from, to, std::move(label), kCountSeconds);
 }
 
 bool UIHome::IsIconReward(int type) { return type >= RewardId::kCoin && type <= RewardId::kLastBlueprint; }

@@ -60,8 +60,10 @@ void Arc(const Sink& line, Vec3 centre, Vec3 a, Vec3 b, float radius, float from
         const float r = degrees * kDegToRad;
         return centre + (a * std::cos(r) + b * std::sin(r)) * radius;
     };
-    for (float d = fromDegrees; d < toDegrees; d += static_cast<float>(stepDegrees)) {
-        line(at(d), at(std::min(d + static_cast<float>(stepDegrees), toDegrees)));
+    const auto step = static_cast<float>(stepDegrees);
+    for (int index = 0; fromDegrees + static_cast<float>(index) * step < toDegrees; ++index) {
+        const float d = fromDegrees + static_cast<float>(index) * step;
+        line(at(d), at(std::min(d + step, toDegrees)));
     }
 }
 
