@@ -25,6 +25,13 @@ void CallDetached(const std::string& key, Function& slot, const unsigned& versio
 
 }  // namespace
 
+void EasyTimer::Renew(std::string_view name) {
+    std::string kept = std::move(key);
+    kept.assign(name);
+    *this = EasyTimer({});
+    key = std::move(kept);
+}
+
 void EasyTimer::Set(double time, Action done, IntervalAction each, float interval) {
     if (interval == kNoInterval && each) interval = 0;
     SetDone(std::move(done));

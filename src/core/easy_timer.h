@@ -18,6 +18,9 @@ public:
 
     explicit EasyTimer(std::string_view name, float stepFactor = 1) : key(name), factor(stepFactor) {}
 
+    /// Becomes a new timer of that name, in the storage of this one's name.
+    void Renew(std::string_view name);
+
     /// Starts or restarts, replacing both callbacks. An interval action without an interval runs at every
     /// advance.
     void Set(double time, Action done, IntervalAction each = nullptr, float interval = kNoInterval);

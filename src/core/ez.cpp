@@ -30,8 +30,10 @@ std::string Abbreviated(std::int64_t amount) {
 float TimeModeSpeedBullet() { return TimeMod() > 1 ? 1.5f : ManagerGame::TIME_SCALE(); }
 
 void Log(std::string_view line) {
-    if (CoreGame::DEV) cog::Log::Write(cog::Log::Level::Info, line);
+    if (IsLogging()) cog::Log::Write(cog::Log::Level::Info, line);
 }
+
+bool IsLogging() { return CoreGame::DEV; }
 
 void LogError(std::string_view line) {
     if (CoreGame::DEV) cog::Log::Write(cog::Log::Level::Error, line);

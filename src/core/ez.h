@@ -23,6 +23,8 @@ float TimeModeSpeedBullet();
 
 /// Silent unless `CoreGame::DEV`.
 void Log(std::string_view line);
+/// Whether `Log` writes: a line built in a crowd's every hit is worth building only then.
+bool IsLogging();
 void LogError(std::string_view line);
 
 inline float GetDistance(Vec2 a, Vec2 b) { return Distance(a, b); }

@@ -15,7 +15,14 @@ void ManagerTimer::Walk(std::string_view key, Visit visit) {
         if (!entry.removed && (key.empty() || entry.timer.Key() == key)) visit(entry);
     }
     if (--walksUnderWay_ > 0 || !std::exchange(hasRemoved_, false)) return;
-    std::erase_if(listTimer, [](const auto& entry) { return entry->removed; });
+    // Removed timers wait for the next ones, so that a unit back from its pool sets its timers again without
+    // an allocation. Their callbacks go now, as they would with the timers.
+    for (std::unique_ptr<Entry>& entry : listTimer) {
+        if (!entry->removed) continue;
+        entry->timer.Renew({});
+        spare_.push_back(std::move(entry));
+    }
+    std::erase(listTimer, nullptr);
 }
 
 EasyTimer& ManagerTimer::Set(std::string_view key, float time, Action actDone,
@@ -30,7 +37,12 @@ EasyTimer& ManagerTimer::Get(std::string_view key) {
     for (const auto& entry : listTimer) {
         if (!entry->removed && entry->timer.Key() == key) return entry->timer;
     }
-    return listTimer.emplace_back(std::make_unique<Entry>(Entry{EasyTimer(key)}))->timer;
+    if (spare_.empty()) return listTimer.emplace_back(std::make_unique<Entry>(Entry{EasyTimer(key)}))->timer;
+    std::unique_ptr<Entry> entry = std::move(spare_.back());
+    spare_.pop_back();
+    entry->timer.Renew(key);
+    entry->removed = false;
+    return listTimer.emplace_back(std::move(entry))->timer;
 }
 
 void ManagerTimer::Update() {

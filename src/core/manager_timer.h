@@ -46,6 +46,8 @@ private:
     void Walk(std::string_view key, Visit visit);
 
     std::vector<std::unique_ptr<Entry>> listTimer;
+    /// Removed entries, kept for reuse.
+    std::vector<std::unique_ptr<Entry>> spare_;
     bool standAlone;
     int walksUnderWay_ = 0;
     bool hasRemoved_ = false;

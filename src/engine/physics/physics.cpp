@@ -50,6 +50,8 @@ constexpr float kLargestFiled = 2 * kCellSize;
 constexpr std::int64_t kMostCellsAQueryVisits = 64;
 /// Below this, a scan of the list is as quick as the grid.
 constexpr std::size_t kGridFrom = 32;
+/// The room a bucket first gets, and the least it grows by.
+constexpr std::size_t kRoomInABucket = 64;
 
 struct Filed {
     Rect box;
@@ -101,6 +103,10 @@ Filed& EntryOf(const Shape& shape, std::uint32_t slot) {
 void File(ShapeLayer& layer, std::uint32_t slot) {
     Shape& shape = layer.shapes[slot];
     shape.list = &ListFor(layer, shape.box);
+    // A crowd walking about keeps setting new highs in one bucket or another; room for a dense cell at once
+    // keeps a fight from growing them frame after frame.
+    if (shape.list->capacity() == shape.list->size())
+        shape.list->reserve(std::max(kRoomInABucket, 2 * shape.list->size()));
     shape.list->push_back({shape.box, slot});
 }
 

@@ -14,6 +14,9 @@ struct RunningRoutine {
         routine.frame_.promise().run = this;
     }
 
+    static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+    static void operator delete(void* run, std::size_t size) noexcept { RecycledBlocks::Give(run, size); }
+
     bool IsLive() const { return !ended && host && owner.IsAlive(); }
 
     void Suspend(Routine::Frame frame, std::function<bool()> test) {

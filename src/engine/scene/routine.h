@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/base/recycled_blocks.h"
+
 namespace cog {
 
 class Component;
@@ -26,6 +28,12 @@ public:
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame frame) noexcept { return frame.promise().caller; }
         };
+
+        // A hit's flash or a knockback starts a routine; their frames are recycled rather than allocated.
+        static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RecycledBlocks::Give(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

@@ -25,6 +25,9 @@ namespace {
 
 Ref<Varn::Pool> Pool() { return Varn::Pool::ins; }
 
+/// What every splash reuses, so that once it has grown to a crowd a hit costs no allocation.
+std::vector<Ref<IEnemy>> spareVictims;
+
 /// A thunder effect riding on the unit.
 void ThunderOn(Node& on) {
     if (!Pool()) return;
@@ -79,7 +82,8 @@ void BulletEnemy::Update() {
         if (aoe == 0) {
             const float blow = HitDamage();
             unit->Damage(blow, self);
-            Ez::Log(fmt::format("Bullet hit enemy: {} with damage: {}", unit->node().Name(), blow));
+            if (Ez::IsLogging())
+                Ez::Log(fmt::format("Bullet hit enemy: {} with damage: {}", unit->node().Name(), blow));
         } else {
             HitAround(*unit);
         }
@@ -91,7 +95,9 @@ void BulletEnemy::Update() {
 void BulletEnemy::HitAround(const IEnemy&) {
     const float blow = HitDamage();
     Physics::OverlapCircle(node().Position(), aoe, hits_);
-    std::vector<Ref<IEnemy>> victims;
+    // Taken out while the blows land, so that a hit meanwhile gets a list of its own.
+    std::vector<Ref<IEnemy>> victims = std::exchange(spareVictims, {});
+    victims.clear();
     for (Collider* collider : hits_) {
         const Ref<IEnemy> unit = Shots::UnitOf(*collider);
         if (unit && unit->faction != faction) victims.push_back(unit);
@@ -99,6 +105,7 @@ void BulletEnemy::HitAround(const IEnemy&) {
     for (const Ref<IEnemy>& unit : victims) {
         if (unit) unit->Damage(blow, self);
     }
+    spareVictims = std::move(victims);
 }
 
 void BulletEnemy::OnDamage() {

@@ -84,7 +84,9 @@ void AttackBossWolf::Attack() {
             anim->PlayerAnimCross("attack", kFade);
             managerTime.Set("delayAttack", timeDelayAnim, [this] {
                 ShowHit(posSpawnVfxHit);
-                for (const Ref<IEnemy>& foe : FoesAround(kHitRadius, kMostHit)) {
+                std::vector<Ref<IEnemy>> foes;
+                FoesAround(kHitRadius, foes, kMostHit);
+                for (const Ref<IEnemy>& foe : foes) {
                     if (foe) foe->Damage(GetDamage(), ienemy);
                 }
             });
@@ -106,8 +108,9 @@ void AttackBossWolf::Dash() {
     posInit = Vec2(node().Position());
     // The path starts where the wolf stands, and reports each foe's place as it gets there.
     std::vector<Vec3> points;
-    for (const Ref<IEnemy>& foe : FoesAround(kDashRadius, kMostDashed))
-        points.push_back(foe->node().Position());
+    std::vector<Ref<IEnemy>> foes;
+    FoesAround(kDashRadius, foes, kMostDashed);
+    for (const Ref<IEnemy>& foe : foes) points.push_back(foe->node().Position());
     if (points.empty()) return EndSkill();
     tween = Tween::Path(node(), points, kDashSeconds, {this, [this](int) { DashHit(); }})
                 .SetEase(Ease::Linear)
@@ -248,7 +251,8 @@ void AttackBossNguoiDa::Slam() {
     anim->PlayerAnimCross("attack", kFade);
     managerTime.Set("delayAttack", timeDelayAnim, [this] {
         ShakeOnce();
-        const std::vector<Ref<IEnemy>> foes = FoesAround(kSlamRadius);
+        std::vector<Ref<IEnemy>> foes;
+        FoesAround(kSlamRadius, foes);
         if (!foes.empty() && Varn::Pool::ins) {
             if (const Ref<Node> blast = Varn::Pool::ins->GetBuleltEnemy(kSlamBlast)) {
                 blast->SetPosition(foes.front()->node().Position());

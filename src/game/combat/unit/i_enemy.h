@@ -68,8 +68,9 @@ protected:
     /// Each unit of the other side whose collider a circle touches, with where it stands.
     template <class Visit>
     void ForEachFoe(Vec2 center, float radius, Visit visit);
-    /// The living units of the other side within `radius` of the centre, nearest the unit first.
-    std::vector<Ref<IEnemy>> FoesAround(float radius, std::size_t most = SIZE_MAX);
+    /// The living units of the other side within `radius` of the centre, nearest the unit first, in place of
+    /// what `foes` held.
+    void FoesAround(float radius, std::vector<Ref<IEnemy>>& foes, std::size_t most = SIZE_MAX);
     /// The melee blow: everyone in the row's area, or else the target held now.
     void MeleeBlow();
     /// An enemy-side shot from `muzzle` at the held target; the shot that flew, or none.

@@ -29,6 +29,17 @@ constexpr float kShortestPeriod = 0.1f;
 void ShowHit(const Ref<Node>& at) {
     if (at && Varn::Pool::ins) Vfx::Show(Varn::Pool::ins->GetVfxHit(), at->Position());
 }
+
+/// A foe in an area, and how it ranks.
+struct Found {
+    float distance;
+    std::size_t order;
+    IEnemy* unit;
+};
+
+// Lists that every unit's blows reuse, so that once they have grown to a crowd a blow costs no allocation.
+std::vector<Found> found;
+std::vector<Ref<IEnemy>> spareFoes;
 }  // namespace
 
 void IAttack::Describe(Fields& fields) {
@@ -151,8 +162,10 @@ void IAttack::ForEachFoe(Vec2 center, float radius, Visit visit) {
         const auto& list = huntsEnemies ? EnemyManager::ins->listEnemy : EnemyManager::ins->listAlly;
         const SideBoxes& boxes = (huntsEnemies ? enemyBoxes : allyBoxes).Of(list);
         for (const Listed& entry : boxes.Across(center.x - radius, center.x + radius)) {
+            // The box is at hand; the unit and its collider are further away in memory.
+            if (!Touches(entry.box, center, radius)) continue;
             IEnemy* unit = entry.unit.Get();
-            if (!unit || unit->faction == side || !Touches(entry.box, center, radius)) continue;
+            if (!unit || unit->faction == side) continue;
             if (unit->collider2D->IsActiveAndEnabled()) visit(*unit, entry.at, entry.order);
         }
         return;
@@ -183,27 +196,20 @@ Ref<IEnemy> IAttack::FindNearestEnemy() {
 
 bool IAttack::HasNearEnemy() const { return _enemyCanAttack && !_enemyCanAttack->isDie; }
 
-std::vector<Ref<IEnemy>> IAttack::FoesAround(float radius, std::size_t most) {
-    struct Found {
-        float distance;
-        std::size_t order;
-        IEnemy* unit;
-    };
-    std::vector<Found> found;
+void IAttack::FoesAround(float radius, std::vector<Ref<IEnemy>>& foes, std::size_t most) {
+    found.clear();
     const Vec2 me = Vec2(node().Position());
-    ForEachFoe(CenterPoint(), radius, [&](IEnemy& unit, Vec2 at, std::size_t order) {
+    ForEachFoe(CenterPoint(), radius, [me](IEnemy& unit, Vec2 at, std::size_t order) {
         if (!unit.isDie) found.push_back({Distance(at, me), order, &unit});
     });
     std::ranges::sort(found, [](const Found& a, const Found& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
-    std::vector<Ref<IEnemy>> foes;
-    foes.reserve(std::min(most, found.size()));
+    foes.clear();
     for (const Found& foe : found) {
         if (foes.size() >= most) break;
         foes.emplace_back(foe.unit);
     }
-    return foes;
 }
 
 float IAttack::GetFireRate() const {
@@ -245,9 +251,13 @@ void IAttack::Attack() {
 void IAttack::MeleeBlow() {
     const float damage = GetDamage();
     if (ienemy->stat.AOE != 0) {
-        for (const Ref<IEnemy>& foe : FoesAround(ienemy->stat.AOE)) {
+        // Taken out while the blow lands, so that a blow struck meanwhile gets a list of its own.
+        std::vector<Ref<IEnemy>> foes = std::exchange(spareFoes, {});
+        FoesAround(ienemy->stat.AOE, foes);
+        for (const Ref<IEnemy>& foe : foes) {
             if (foe) foe->Damage(damage, ienemy);
         }
+        spareFoes = std::move(foes);
         return;
     }
     if (_enemyCanAttack) _enemyCanAttack->Damage(damage, ienemy);
