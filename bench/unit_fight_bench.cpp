@@ -66,20 +66,24 @@ void FightFrames(benchmark::State& state) {
     EnvironmentManager::Instance->homeEnemy->SetPosition(Vec2(1000, 4.3f));
     Varn::Pool::ins->Init();
     SpawnCrowd(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 120; ++i) engine.Step(kFrameSeconds);
+    // Ten seconds of fighting: every unit has struck and been struck, and the pools have grown to the crowd.
+    for (int i = 0; i < 600; ++i) engine.Step(kFrameSeconds);
 
     std::vector<double> milliseconds;
-    const std::int64_t allocationsBefore = AllocationCount();
+    // Only the frames' own: the list of timings grows meanwhile.
+    std::int64_t allocations = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const std::int64_t allocationsBefore = AllocationCount();
         engine.Step(kFrameSeconds);
+        allocations += AllocationCount() - allocationsBefore;
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const auto frames = static_cast<double>(milliseconds.size());
     state.counters["mean_ms"] = std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / frames;
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-    state.counters["allocs"] = static_cast<double>(AllocationCount() - allocationsBefore) / frames;
+    state.counters["allocs"] = static_cast<double>(allocations) / frames;
     state.counters["units"] =
         static_cast<double>(EnemyManager::ins->listAlly.size() + EnemyManager::ins->listEnemy.size());
 }

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "playtest/memory_use.h"
 #include "playtest/playtest.h"
 
 namespace cog {
@@ -45,7 +46,9 @@ const ScreenItem* Labelled(const std::vector<ScreenItem>& controls, std::string_
 }  // namespace
 
 Autoplayer::Autoplayer(Playtest& playtest, AutoplayOptions options, std::ostream& out)
-    : playtest_(playtest), options_(options), out_(out), random_(static_cast<std::uint32_t>(options.seed)) {}
+    : playtest_(playtest), options_(options), out_(out), random_(static_cast<std::uint32_t>(options.seed)) {
+    playtest_.driver.MeasureDrawing(options_.costs);
+}
 
 std::string Autoplayer::TallyText() const {
     return fmt::format(
@@ -102,11 +105,16 @@ std::optional<AutoplayEnd> Autoplayer::Verdict() {
         reason_ = "the visit home ended at Play";
         return AutoplayEnd::LeftHome;
     }
-    if (targetWon_) {
+    const bool countsBattles = options_.battles > 0;
+    if (countsBattles && static_cast<int>(battles_.size()) >= options_.battles) {
+        reason_ = fmt::format("{} battles played", battles_.size());
+        return AutoplayEnd::BattlesPlayed;
+    }
+    if (targetWon_ && !countsBattles) {
         reason_ = fmt::format("chapter {} won after {} battles", options_.chapters, battles_.size());
         return AutoplayEnd::Won;
     }
-    if (!battles_.empty() && !battles_.back().won) {
+    if (!countsBattles && !battles_.empty() && !battles_.back().won) {
         const int chapter = battles_.back().chapter;
         const auto losses = std::ranges::count_if(battles_, [chapter](const BattleRecord& battle) {
             return battle.chapter == chapter && !battle.won;
@@ -165,6 +173,7 @@ void Autoplayer::Look() {
         scene_ = scene;
         Progress();
         battleStart_ = Now();
+        if (options_.costs) NoteLoads(playtest_.driver.TakeCosts().switches);
         resultRecorded_ = false;
         wave_ = 0;
         errandsDone_ = 0;
@@ -229,7 +238,42 @@ void Autoplayer::RecordResult() {
     out_ << fmt::format("chapter {:2}  try {:2}  {}  waves {:2}/{:2}  base {:2}  {:4.0f} s", record.chapter,
                         record.attempt, record.won ? "won " : "lost", record.wavesCleared, record.waveTotal,
                         record.baseHp, record.seconds)
-         << std::endl;
+         << (options_.costs ? BattleCosts() : "") << std::endl;
+}
+
+std::string Autoplayer::BattleCosts() {
+    const FrameCosts costs = playtest_.driver.TakeCosts();
+    NoteLoads(costs.switches);
+    const std::vector<float>& drawing = costs.drawMilliseconds;
+    const float slowestDraw = drawing.empty() ? 0 : *std::ranges::max_element(drawing);
+    const double frames = std::max<double>(1, static_cast<double>(costs.milliseconds.size()));
+    return fmt::format(
+        "  frames {:.2f} ms p99 {:.2f}  draw list at most {:.2f} ms {} calls  allocations {:.2f} a "
+        "frame  resident {:.0f} MiB",
+        costs.Mean(), costs.Percentile(0.99), slowestDraw, costs.mostDrawCalls,
+        static_cast<double>(costs.allocations) / frames, ResidentMebibytes());
+}
+
+void Autoplayer::NoteLoads(const std::vector<SceneSwitch>& switches) {
+    for (const SceneSwitch& load : switches) {
+        const auto known = std::ranges::find(slowestLoads_, load.scene, &SceneSwitch::scene);
+        if (known == slowestLoads_.end()) {
+            slowestLoads_.push_back(load);
+            loadCounts_.push_back(1);
+            continue;
+        }
+        known->milliseconds = std::max(known->milliseconds, load.milliseconds);
+        ++loadCounts_[static_cast<std::size_t>(known - slowestLoads_.begin())];
+    }
+}
+
+std::string Autoplayer::CostsText() const {
+    std::string text = "scene loads, the slowest of each:";
+    for (std::size_t i = 0; i < slowestLoads_.size(); ++i) {
+        text += fmt::format(" {} {:.1f} ms of {}", slowestLoads_[i].scene, slowestLoads_[i].milliseconds,
+                            loadCounts_[i]);
+    }
+    return text + fmt::format("; most resident {:.0f} MiB", PeakResidentMebibytes());
 }
 
 bool Autoplayer::AnswerBattlePopup(const std::vector<ScreenItem>& controls) {

@@ -12,6 +12,7 @@
 
 #include "autoplay/shop_policy.h"
 #include "engine/base/math.h"
+#include "playtest/driver.h"
 
 namespace cog {
 
@@ -34,6 +35,10 @@ struct AutoplayOptions {
     bool trace = false;
     /// Stops as soon as a visit home ends at the Play button, for looking at what one visit does.
     bool oneVisitHome = false;
+    /// Stops after this many battles, won or lost, whatever the chapter; 0 plays to the chapter.
+    int battles = 0;
+    /// Each battle's line tells what its frames cost, and the run ends with the scene loads and the memory.
+    bool costs = false;
 };
 
 /// One battle as the player lived it.
@@ -49,7 +54,7 @@ struct BattleRecord {
     float seconds = 0;
 };
 
-enum class AutoplayEnd { Won, ErrorLogged, Stuck, TooManyLosses, LeftHome };
+enum class AutoplayEnd { Won, ErrorLogged, Stuck, TooManyLosses, LeftHome, BattlesPlayed };
 
 /// What the player took and bought at home over the whole run.
 struct HomeTally {
@@ -77,6 +82,8 @@ public:
     std::string TallyText() const;
     /// Why the run ended, for a person.
     const std::string& Reason() const { return reason_; }
+    /// With `costs`: the slowest load of each scene and the most memory held, as one line.
+    std::string CostsText() const;
 
 private:
     float Now() const;
@@ -94,6 +101,9 @@ private:
 
     void LookAtBattle(const std::vector<ScreenItem>& controls);
     void RecordResult();
+    /// The frames of the battle just ended, for its line.
+    std::string BattleCosts();
+    void NoteLoads(const std::vector<SceneSwitch>& switches);
     bool AnswerBattlePopup(const std::vector<ScreenItem>& controls);
     bool FollowBoardLesson(const std::vector<ScreenItem>& controls);
     void PlayShop();
@@ -138,6 +148,9 @@ private:
     Roster roster_;
 
     float battleStart_ = 0;
+    /// With `costs`: each scene that was switched to, and its slowest switch and how many there were.
+    std::vector<SceneSwitch> slowestLoads_;
+    std::vector<int> loadCounts_;
     bool resultRecorded_ = false;
     int wave_ = 0;
 

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/ui_inspector.h"
 #include "playtest/allocation_counter.h"
 
@@ -65,7 +66,9 @@ Driver::Driver(EngineOptions options, DateTime now)
 Driver::~Driver() = default;
 
 void Driver::RunFrame() {
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const std::string sceneBefore = Scenes::CurrentName();
+    const auto start = Clock::now();
     const std::int64_t allocationsBefore = AllocationCount();
     try {
         engine_->Step(kFrameSeconds);
@@ -74,8 +77,17 @@ void Driver::RunFrame() {
         throw;
     }
     costs_.allocations += AllocationCount() - allocationsBefore;
-    costs_.milliseconds.push_back(
-        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const auto updated = Clock::now();
+    costs_.milliseconds.push_back(std::chrono::duration<float, std::milli>(updated - start).count());
+    if (measuresDrawing_) {
+        costs_.mostDrawCalls = std::max(costs_.mostDrawCalls, renderer_->CountDrawCalls());
+        costs_.drawMilliseconds.push_back(
+            std::chrono::duration<float, std::milli>(Clock::now() - updated).count());
+    }
+    if (Scenes::CurrentName() != sceneBefore) {
+        costs_.switches.push_back(
+            {Scenes::CurrentName(), std::chrono::duration<float, std::milli>(Clock::now() - start).count()});
+    }
 }
 
 void Driver::Step(int frames) {

@@ -22,7 +22,14 @@ struct ScreenItem {
     bool overflows = false;
 };
 
-/// What a run of frames cost, drawing aside.
+/// A frame that put another scene in place of the one before.
+struct SceneSwitch {
+    std::string scene;
+    /// The frame's update, and its draw list when drawing is measured.
+    float milliseconds = 0;
+};
+
+/// What a run of frames cost, drawing aside unless `Driver::MeasureDrawing` is on.
 struct FrameCosts {
     double Mean() const;
     /// `share` is 0.99 for the 99th percentile.
@@ -30,6 +37,10 @@ struct FrameCosts {
 
     std::vector<float> milliseconds;
     std::int64_t allocations = 0;
+    /// Building each frame's draw list, when measured, and the most draw calls of one frame.
+    std::vector<float> drawMilliseconds;
+    int mostDrawCalls = 0;
+    std::vector<SceneSwitch> switches;
 };
 
 /// Wall and boot clocks that move only when told to. Local time is UTC.
@@ -85,6 +96,8 @@ public:
     int DrawCalls();
     /// Of the frames since the last time.
     FrameCosts TakeCosts() { return std::exchange(costs_, {}); }
+    /// Builds every frame's draw list after its update, as a window would, and times it apart.
+    void MeasureDrawing(bool on) { measuresDrawing_ = on; }
     /// The game cannot go on: shipped data is missing or malformed.
     bool HasAborted() const { return hasAborted_; }
 
@@ -99,6 +112,7 @@ private:
     Vec2 finger_;
     FrameCosts costs_;
     bool hasAborted_ = false;
+    bool measuresDrawing_ = false;
 };
 
 }  // namespace cog

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
@@ -6,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
+#include "playtest/memory_use.h"
 #include "playtest/playtest.h"
 
 namespace cog {
@@ -60,16 +60,6 @@ void Find(Arguments& arguments, Json& answer) {
                            {"fields", fields}});
     }
     answer["objects"] = std::move(objects);
-}
-
-double ResidentMebibytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmRSS:") {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
 }
 
 void ReportStats(Driver& driver, Json& answer) {
