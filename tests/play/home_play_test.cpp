@@ -1,4 +1,6 @@
 #include "engine/storage/storage.h"
+#include "game/data/data_build.h"
+#include "game/data/ids.h"
 #include "game/home/ui_home.h"
 #include "play/battle_play.h"
 #include "sdk/stand_in.h"
@@ -24,8 +26,11 @@ protected:
         Wait(0.5f);
     }
 
+    /// Of stage three's two chests only the first pays coins, as many as the tables give it.
     static void ExpectStageThreeChestsPaid() {
-        EXPECT_EQ(SaveGame::dataCurrencyGroup.Coin(), 60);
+        const StatRewardLevel* first = DataBuild::Instance().GetStatRewardLevelByLevelAndIndex(3, 1);
+        EXPECT_EQ(first->Reward.at(0), RewardId::kCoin);
+        EXPECT_EQ(SaveGame::dataCurrencyGroup.Coin(), first->Amount.at(0));
         EXPECT_EQ(SaveGame::dataCurrencyGroup.Gem(), 13);
         EXPECT_EQ(SaveGame::dataGearGroup.listNumberPrint, (std::vector<int>{0, 4, 0, 4}));
         EXPECT_EQ(SaveGame::dataInGame.listStateRewardLevel[2].listIsReward, (std::vector<int>{2, 2, 0}));

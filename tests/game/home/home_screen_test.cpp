@@ -3,6 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/data/data_build.h"
+#include "game/data/ids.h"
 #include "game/home/home_fixture.h"
 #include "game/home/home_manager.h"
 #include "game/home/pool_home.h"
@@ -16,6 +18,13 @@ namespace {
 using Varn::SaveGame;
 
 constexpr int kBodyBlueprints = 3;
+
+/// The coins that stage three's first chest holds, as the tables set them.
+int StageThreeFirstChestCoins() {
+    const StatRewardLevel* chest = DataBuild::Instance().GetStatRewardLevelByLevelAndIndex(3, 1);
+    EXPECT_EQ(chest->Reward.at(0), RewardId::kCoin);
+    return chest->Amount.at(0);
+}
 
 TEST_F(HomeTest, TheCountersClimbInWholeNumbersToTheSavedValues) {
     Currency().SetGem(350);
@@ -111,7 +120,7 @@ protected:
     }
 
     void ExpectPaidOnce() {
-        EXPECT_EQ(Currency().Coin(), 60);
+        EXPECT_EQ(Currency().Coin(), StageThreeFirstChestCoins());
         EXPECT_EQ(Gear().listNumberPrint[kBodyBlueprints], 4);
         EXPECT_EQ(PendingGrants::Count(), 0u);
     }
@@ -156,7 +165,7 @@ TEST_F(HomeTest, AStepDuringTheOpeningPaysTheClaimedStageAndLeavesTheOtherAlone)
     driver->Press("Prev");
     Wait(2);
     EXPECT_EQ(PanelMakeup::themeCurrent, 2);
-    EXPECT_EQ(Currency().Coin(), 60);
+    EXPECT_EQ(Currency().Coin(), StageThreeFirstChestCoins());
     EXPECT_EQ(Progress().listStateRewardLevel[1].listIsReward, (std::vector<int>{0, 0, 0}));
     const UIRewardLevelPiece& first =
         *UIHome::ins->node().Find("Strip/Main")->GetComponent<PanelMakeup>()->listUIrewardLevel[0];
