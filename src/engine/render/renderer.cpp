@@ -21,11 +21,19 @@ Pixel Background() {
 void Renderer::Draw() {
     const Vec2 screen = Screen::Size();
     const int sceneId = Scenes::Roots().front()->InstanceId();
-    if (std::exchange(sceneId_, sceneId) != sceneId) atlas_.Clear();
+    if (std::exchange(sceneId_, sceneId) != sceneId) atlas_.StartScene();
     atlas_.BeginFrame(std::min(screen.x / kDesignSize.x, screen.y / kDesignSize.y));
 
+    // A frame that shows new pictures is built twice: the first time notes them, so that they are
+    // rasterised together on every core rather than one after another.
+    atlas_.NoteMisses(true);
     list_.Begin(Camera::View(), screen);
     DrawScenes(list_);
+    atlas_.NoteMisses(false);
+    if (atlas_.RasteriseNoted()) {
+        list_.Begin(Camera::View(), screen);
+        DrawScenes(list_);
+    }
     DebugLines::Draw(list_);
     device_.BeginFrame(RoundToInt(screen.x), RoundToInt(screen.y), Background());
     list_.Submit(device_);

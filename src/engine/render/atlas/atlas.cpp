@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/font_face.h"
 #include "engine/render/atlas/bitmap_filters.h"
+#include "engine/render/atlas/raster_workers.h"
 #include "engine/render/atlas/svg_document.h"
 
 namespace cog {
@@ -33,6 +35,12 @@ constexpr float kLongestSide = 4096;
 constexpr int kPageHeight = 2048;
 constexpr int kMostPages = 3;
 constexpr int kFramesBetweenSweeps = 120;
+/// Large pictures out of sight keep their textures up to this many pixels, the latest shown first: the
+/// curtain, a popup's glow or the shop's tray come back often, and each costs a long raster.
+constexpr long kStaleAlonePixels = 12L << 20;
+/// The rasters of one frame are made this many pixels at a time, so that the first frame of a scene never
+/// holds all of its rasters in memory at once.
+constexpr long kPixelsRasterisedTogether = 4L << 20;
 constexpr float kOutlineSteps = 128;
 constexpr int kWhiteSide = 8;
 
@@ -72,29 +80,53 @@ void Atlas::BeginFrame(float newBaseScale) {
         Clear();
     }
     if (pagesAfterClear_ == 0) pagesAfterClear_ = pages_.PageCount();
-    if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_)) Clear();
+    if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_)) StartScene();
     if (frame_ % kFramesBetweenSweeps == 0) DropUnused();
 }
 
 void Atlas::Clear() {
     entries_.clear();
+    missing_.clear();
     pagesAfterClear_ = 0;
-    pages_.Reset(baseScale_ > 0.55f ? 2 * kPageHeight : kPageHeight, kPageHeight);
+    pages_.Reset(PageWidth(), kPageHeight);
 }
+
+void Atlas::StartScene() {
+    std::erase_if(entries_, [](const auto& keyed) { return !keyed.second.image.slot.alone; });
+    missing_.clear();
+    pagesAfterClear_ = 0;
+    pages_.ResetPages(PageWidth(), kPageHeight);
+}
+
+int Atlas::PageWidth() const { return baseScale_ > 0.55f ? 2 * kPageHeight : kPageHeight; }
 
 void Atlas::DropUnused() {
     long sharedAreaInUse = 0;
-    std::erase_if(entries_, [&](const auto& keyed) {
-        const Entry& entry = keyed.second;
+    for (const auto& [key, entry] : entries_) {
         const bool inUse = frame_ - entry.lastShown < kFramesBetweenSweeps;
         if (inUse && !entry.image.slot.alone) sharedAreaInUse += entry.area;
-        if (inUse || !entry.image.slot.alone) return false;
-        pages_.Remove(entry.image.slot);
-        return true;
-    });
+    }
+    DropStaleAlone();
     // Every page in use splits batches, so repack once what is shown would fit on fewer with room to spare.
     const long roomOnFewerPages = static_cast<long>(pages_.PageCount() - 1) * pages_.PageArea();
-    if (sharedAreaInUse < roomOnFewerPages / 2) Clear();
+    if (sharedAreaInUse < roomOnFewerPages / 2) StartScene();
+}
+
+void Atlas::DropStaleAlone() {
+    std::vector<std::pair<int, std::uint64_t>> stale;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.image.slot.alone && frame_ - entry.lastShown >= kFramesBetweenSweeps)
+            stale.emplace_back(entry.lastShown, key);
+    }
+    std::ranges::sort(stale, std::greater{});
+    long kept = 0;
+    for (const auto& [lastShown, key] : stale) {
+        const Entry& entry = entries_.at(key);
+        kept += entry.area;
+        if (kept <= kStaleAlonePixels) continue;
+        pages_.Remove(entry.image.slot);
+        entries_.erase(key);
+    }
 }
 
 const AtlasImage* Atlas::Find(std::uint64_t key) {
@@ -130,21 +162,61 @@ const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureV
 
     const int step = RoundStep(wantedStep);
     const float rasterScale = std::min(baseScale_ * FactorOf(step), kLongestSide / longestSide);
-    const int width = WholePixels(size.x * rasterScale);
-    const int height = WholePixels(size.y * rasterScale);
-    const bool whole = part == kWholePicture;
-    Bitmap bitmap = RasteriseSvg(whole ? document.Compose(width, height)
-                                       : document.ComposePart(document.Parts()[part], width, height));
-    PixelRect area{0, 0, width, height};
-    if (!whole) {
-        area = VisibleBounds(bitmap);
-        if (!area.Empty()) area = Expanded(area, 1);
-        bitmap = Cropped(bitmap, area);
+    Missing missing{.key = Key(source, step),
+                    .picture = {&document, part, variant, WholePixels(size.x * rasterScale),
+                                WholePixels(size.y * rasterScale)}};
+    if (notesMisses_) return Note(std::move(missing));
+    return AddPicture(missing, RasterisePictures({&missing.picture, 1}, RasterWorkers::Shared()).front());
+}
+
+const AtlasImage& Atlas::Note(Missing missing) {
+    if (std::ranges::find(missing_, missing.key, &Missing::key) == missing_.end())
+        missing_.push_back(std::move(missing));
+    static const AtlasImage nothing;
+    return nothing;
+}
+
+bool Atlas::RasteriseNoted() {
+    if (missing_.empty()) return false;
+    std::vector<Missing> missing = std::exchange(missing_, {});
+    // Added in the order they were asked for, so that the pages pack as when each is rasterised on its own.
+    for (std::size_t first = 0, end; first < missing.size(); first = end) {
+        std::vector<PictureJob> pictures;
+        std::vector<Missing*> glyphs;
+        long pixels = 0;
+        for (end = first; end < missing.size() && pixels < kPixelsRasterisedTogether; ++end) {
+            Missing& each = missing[end];
+            if (each.isGlyph) {
+                glyphs.push_back(&each);
+                continue;
+            }
+            pictures.push_back(each.picture);
+            pixels += static_cast<long>(each.picture.width) * each.picture.height;
+        }
+        std::vector<PictureRaster> rasters = RasterisePictures(pictures, RasterWorkers::Shared());
+        RasterWorkers::Shared().ForEach(static_cast<int>(glyphs.size()), [&](int i) {
+            Missing& glyph = *glyphs[static_cast<std::size_t>(i)];
+            glyph.glyph = Dilated(glyph.glyph, glyph.outlineRadius);
+        });
+        auto raster = rasters.begin();
+        for (std::size_t i = first; i < end; ++i) {
+            const Missing& each = missing[i];
+            if (each.isGlyph) {
+                Add(each.key, each.glyph, each.topLeft, each.bottomRight);
+                continue;
+            }
+            AddPicture(each, *raster);
+            *raster++ = {};
+        }
     }
-    if (variant == PictureVariant::Grey) MakeGrey(bitmap);
-    if (variant == PictureVariant::Silhouette) MakeSilhouette(bitmap);
-    const Vec2 pixelSize = size / Vec2(width, height);
-    return Add(Key(source, step), bitmap, TopLeft(area) * pixelSize, BottomRight(area) * pixelSize);
+    return true;
+}
+
+const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster& raster) {
+    const PictureJob& job = missing.picture;
+    const Vec2 pixelSize = job.document->Size() / Vec2(job.width, job.height);
+    return Add(missing.key, raster.bitmap, TopLeft(raster.area) * pixelSize,
+               BottomRight(raster.area) * pixelSize);
 }
 
 const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {
@@ -162,11 +234,17 @@ const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPix
 
     const float radius = outlineSteps / kOutlineSteps * rasterPixels;
     const PixelRect area = Expanded(ink, static_cast<int>(std::ceil(radius)) + 1);
-    Bitmap bitmap = Cropped(glyph.bitmap, area);
-    if (radius > 0) bitmap = Dilated(bitmap, radius);
     const Vec2 pen(glyph.penX, glyph.baselineY);
-    return Add(Key(source, step), bitmap, (TopLeft(area) - pen) / rasterPixels,
-               (BottomRight(area) - pen) / rasterPixels);
+    Missing missing{.key = Key(source, step),
+                    .isGlyph = true,
+                    .glyph = Cropped(glyph.bitmap, area),
+                    .outlineRadius = radius,
+                    .topLeft = (TopLeft(area) - pen) / rasterPixels,
+                    .bottomRight = (BottomRight(area) - pen) / rasterPixels};
+    // Growing an outline takes longer than drawing the letter, so it waits to be done beside the pictures.
+    if (radius > 0 && notesMisses_) return Note(std::move(missing));
+    if (radius > 0) missing.glyph = Dilated(missing.glyph, radius);
+    return Add(missing.key, missing.glyph, missing.topLeft, missing.bottomRight);
 }
 
 const AtlasImage& Atlas::White() {

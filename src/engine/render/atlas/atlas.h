@@ -3,16 +3,16 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/atlas/picture_raster.h"
 #include "engine/render/atlas/texture_pages.h"
 
 namespace cog {
 
 class FontFace;
 class SvgDocument;
-
-enum class PictureVariant : std::uint8_t { Plain, Grey, Silhouette };
 
 struct AtlasImage {
     TextureSlot slot;
@@ -27,14 +27,22 @@ struct AtlasImage {
 /// What it returns holds until the next `BeginFrame`.
 class Atlas {
 public:
-    static constexpr int kWholePicture = -1;
+    static constexpr int kWholePicture = PictureJob::kWholePicture;
 
     explicit Atlas(GraphicsDevice& device) : pages_(device) {}
 
     /// Drops what is no longer shown. `baseScale` is the screen pixels to a pixel of unscaled art.
     void BeginFrame(float baseScale);
-    /// Starts afresh, so that a new scene's pictures pack onto one page.
+    /// Starts afresh.
     void Clear();
+    /// Repacks the shared pages, so that a new scene's pictures fit on one. Pictures large enough to have a
+    /// texture of their own stay, as the next scene may well show them again.
+    void StartScene();
+
+    /// While on, a picture without a raster is only noted, and draws as nothing.
+    void NoteMisses(bool on) { notesMisses_ = on; }
+    /// Rasterises the noted pictures together, on every core, and answers whether there were any.
+    bool RasteriseNoted();
 
     /// `scale` is the screen pixels to a pixel of the picture. A part is trimmed to what it covers.
     const AtlasImage& Picture(const SvgDocument& document, int part, PictureVariant variant, float scale);
@@ -54,13 +62,30 @@ private:
         int lastShown = 0;
     };
 
+    /// A picture to rasterise, or a glyph drawn already whose outline is still to grow.
+    struct Missing {
+        std::uint64_t key = 0;
+        PictureJob picture;
+        bool isGlyph = false;
+        Bitmap glyph;
+        float outlineRadius = 0;
+        Vec2 topLeft{};
+        Vec2 bottomRight{};
+    };
+
     const AtlasImage* Find(std::uint64_t key);
     const AtlasImage* FindNear(std::uint64_t source, float wantedStep);
     const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight);
+    const AtlasImage& Note(Missing missing);
+    const AtlasImage& AddPicture(const Missing& missing, const PictureRaster& raster);
     void DropUnused();
+    void DropStaleAlone();
+    int PageWidth() const;
 
     TexturePages pages_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::vector<Missing> missing_;
+    bool notesMisses_ = false;
     float baseScale_ = 1;
     int frame_ = 0;
     int pagesAfterClear_ = 0;

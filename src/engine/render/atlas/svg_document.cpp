@@ -143,6 +143,7 @@ SvgDocument::SvgDocument(const std::string& text) : id_(NextId()) {
     slice_ = Numbers<4>(root, "data-slice").value_or(slice_);
     viewBox_ = Attribute(root, "viewBox");
     if (viewBox_.empty()) viewBox_ = fmt::format("0 0 {} {}", size_.x, size_.y);
+    view_ = Numbers<4>(root, "viewBox").value_or(std::array{0.0f, 0.0f, size_.x, size_.y});
     ForEachAttribute(root, [&](string_view name, string_view value) {
         if (!IsAmong(name, kSizeAttributes)) inheritedAttributes_ += fmt::format(" {}=\"{}\"", name, value);
     });
@@ -162,21 +163,37 @@ SvgDocument::SvgDocument(const std::string& text) : id_(NextId()) {
     if (tag.name != "svg") throw std::runtime_error(fmt::format("</{}> closes nothing", tag.name));
 }
 
-std::string SvgDocument::Open(int width, int height) const {
+std::string SvgDocument::Open(int width, int height, const std::string& viewBox) const {
     return fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"{}>{})", width,
-                       height, viewBox_, inheritedAttributes_, definitions_);
+                       height, viewBox, inheritedAttributes_, definitions_);
+}
+
+std::string SvgDocument::Content(const SvgPart* part) const {
+    if (part) return part->markup;
+    std::string content;
+    for (const SvgPart& each : parts_) {
+        if (each.skin.empty()) content += each.markup;
+    }
+    return content;
 }
 
 std::string SvgDocument::Compose(int width, int height) const {
-    std::string document = Open(width, height);
-    for (const SvgPart& part : parts_) {
-        if (part.skin.empty()) document += part.markup;
-    }
-    return document + "</svg>";
+    return Open(width, height, viewBox_) + Content(nullptr) + "</svg>";
 }
 
 std::string SvgDocument::ComposePart(const SvgPart& part, int width, int height) const {
-    return Open(width, height) + part.markup + "</svg>";
+    return Open(width, height, viewBox_) + Content(&part) + "</svg>";
+}
+
+std::string SvgDocument::ComposeRows(const SvgPart* part, int width, int height, int firstRow,
+                                     int rows) const {
+    // The band's own pixels are its user space, and the picture is moved and scaled into it.
+    const auto [left, top, viewWidth, viewHeight] = view_;
+    const double across = width / static_cast<double>(viewWidth);
+    const double down = height / static_cast<double>(viewHeight);
+    return fmt::format(R"svg({}<g transform="translate({} {}) scale({} {})">{}</g></svg>)svg",
+                       Open(width, rows, fmt::format("0 0 {} {}", width, rows)), -left * across,
+                       -top * down - firstRow, across, down, Content(part));
 }
 
 }  // namespace cog

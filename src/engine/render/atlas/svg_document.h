@@ -40,15 +40,21 @@ public:
     std::string Compose(int width, int height) const;
     /// The same, showing one part alone.
     std::string ComposePart(const SvgPart& part, int width, int height) const;
+    /// `rows` rows of the picture at `width` by `height` pixels, from `firstRow` down, so that a large
+    /// picture can be drawn in bands at once. `part` is null for the whole picture.
+    std::string ComposeRows(const SvgPart* part, int width, int height, int firstRow, int rows) const;
 
 private:
-    std::string Open(int width, int height) const;
+    std::string Open(int width, int height, const std::string& viewBox) const;
+    std::string Content(const SvgPart* part) const;
 
     int id_;
     Vec2 size_{};
     Vec2 pivot_{};
     std::array<float, 4> slice_{};
     std::string viewBox_;
+    /// The view box's left, top, width and height.
+    std::array<float, 4> view_{};
     std::string inheritedAttributes_;
     std::string definitions_;
     std::vector<SvgPart> parts_;

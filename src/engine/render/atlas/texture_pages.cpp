@@ -33,10 +33,14 @@ std::optional<PixelRect> ShelfPacker::Place(int rectWidth, int rectHeight) {
 }
 
 void TexturePages::Reset(int width, int height) {
-    for (const Page& page : pages_) device_.DestroyTexture(page.texture);
     for (const TextureId texture : loneTextures_) device_.DestroyTexture(texture);
-    pages_.clear();
     loneTextures_.clear();
+    ResetPages(width, height);
+}
+
+void TexturePages::ResetPages(int width, int height) {
+    for (const Page& page : pages_) device_.DestroyTexture(page.texture);
+    pages_.clear();
     pageWidth_ = width;
     pageHeight_ = height;
 }

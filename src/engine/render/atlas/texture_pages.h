@@ -43,6 +43,8 @@ public:
 
     /// Frees every texture; later pages have this size.
     void Reset(int width, int height);
+    /// The same, keeping the slots that are alone on their textures.
+    void ResetPages(int width, int height);
     TextureSlot Add(const Bitmap& bitmap);
     /// Frees a slot that is alone on its texture.
     void Remove(const TextureSlot& slot);

@@ -1,0 +1,112 @@
+#include "engine/render/atlas/atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/render/atlas/raster_workers.h"
+#include "engine/render/atlas/svg_document.h"
+
+namespace cog {
+namespace {
+
+/// Shapes that cross many bands of a large raster, in a view box that does not start at the origin: gradients
+/// in both kinds of units, a translucent stroked disc and bars whose edges fall between pixels.
+const std::string kLandscape = R"svg(<svg width="300" height="400" viewBox="10 -20 300 400">
+  <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
+    <stop offset="0" stop-color="#2f86c8"/><stop offset="1" stop-color="#e2f6ff"/></linearGradient>
+    <linearGradient id="field" gradientUnits="userSpaceOnUse" x1="0" y1="250" x2="0" y2="380">
+    <stop offset="0" stop-color="#7cc65e"/><stop offset="1" stop-color="#3f8a3c"/></linearGradient></defs>
+  <rect x="10" y="-20" width="300" height="400" fill="url(#sky)"/>
+  <circle cx="160" cy="110" r="90" fill="#ffd24a" fill-opacity="0.8" stroke="#23243a" stroke-width="6"/>
+  <rect x="10" y="250.1" width="300" height="130" fill="url(#field)"/>
+  <rect x="40.3" y="-20" width="20.5" height="330.75" fill="#23243a"/></svg>)svg";
+
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel p = a.pixels[i];
+        const Pixel q = b.pixels[i];
+        for (const int difference : {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a})
+            largest = std::max(largest, std::abs(difference));
+    }
+    return largest;
+}
+
+TEST(PictureRasterTest, ManyThreadsDrawTheSameBitsAsOneAndBandsMatchTheWholePicture) {
+    const SvgDocument document(kLandscape);
+    const PictureJob jobs[] = {{&document, PictureJob::kWholePicture, PictureVariant::Plain, 900, 1200},
+                               {&document, PictureJob::kWholePicture, PictureVariant::Grey, 900, 1200},
+                               {&document, 1, PictureVariant::Silhouette, 900, 1200},
+                               {&document, PictureJob::kWholePicture, PictureVariant::Plain, 90, 120}};
+    RasterWorkers alone(0);
+    RasterWorkers together(4);
+    const std::vector<PictureRaster> serial = RasterisePictures(jobs, alone);
+    const std::vector<PictureRaster> parallel = RasterisePictures(jobs, together);
+    ASSERT_EQ(serial.size(), std::size(jobs));
+    for (std::size_t i = 0; i < serial.size(); ++i) {
+        EXPECT_EQ(serial[i].area, parallel[i].area) << i;
+        EXPECT_TRUE(serial[i].bitmap.pixels == parallel[i].bitmap.pixels) << i;
+    }
+
+    // The disc alone, trimmed to its stroke with a clear pixel around.
+    EXPECT_EQ(serial[2].area, (PixelRect{170, 110, 560, 560}));
+    EXPECT_EQ(serial[2].bitmap.width, 560);
+    // A band a row out of place would show along the bars' edges; the disc's edges round a little apart.
+    const Bitmap whole = RasteriseSvg(document.Compose(900, 1200));
+    ASSERT_EQ(whole.width, serial[0].bitmap.width);
+    ASSERT_EQ(whole.height, serial[0].bitmap.height);
+    EXPECT_LE(LargestDifference(whole, serial[0].bitmap), 24);
+    EXPECT_TRUE(RasteriseSvg(document.Compose(90, 120)).pixels == serial[3].bitmap.pixels);
+}
+
+TEST(RasterWorkersTest, RunsEveryTaskOnceAndPassesOnAFailure) {
+    RasterWorkers workers(3);
+    std::vector<std::atomic<int>> runs(200);
+    const auto count = [&](int i) {
+        runs[static_cast<std::size_t>(i)]++;
+        if (i == 77) throw std::runtime_error("77");
+    };
+    EXPECT_THROW(workers.ForEach(static_cast<int>(runs.size()), count), std::runtime_error);
+    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << i;
+
+    std::atomic<int> later = 0;
+    workers.ForEach(50, [&](int) { later++; });
+    EXPECT_EQ(later, 50);
+}
+
+TEST(AtlasTest, NotesMissesForLaterAndANewSceneKeepsOnlyLargePictures) {
+    const std::unique_ptr<GraphicsDevice> device = CreateNullDevice();
+    Atlas atlas(*device);
+    const SvgDocument large(
+        R"(<svg width="700" height="700"><rect width="700" height="700" fill="#f00"/></svg>)");
+    const SvgDocument small(
+        R"(<svg width="40" height="40"><rect width="40" height="40" fill="#00f"/></svg>)");
+    const auto show = [&](const SvgDocument& document) {
+        return atlas.Picture(document, Atlas::kWholePicture, PictureVariant::Plain, 1);
+    };
+    atlas.BeginFrame(1);
+    atlas.NoteMisses(true);
+    EXPECT_TRUE(show(large).Empty());
+    EXPECT_TRUE(show(small).Empty());
+    atlas.NoteMisses(false);
+    EXPECT_TRUE(atlas.RasteriseNoted());
+    EXPECT_FALSE(atlas.RasteriseNoted());
+    const AtlasImage first = show(large);
+    EXPECT_TRUE(first.slot.alone);
+    EXPECT_FALSE(show(small).Empty());
+    EXPECT_EQ(atlas.ImageCount(), 2);
+    EXPECT_EQ(atlas.PageCount(), 1);
+
+    atlas.StartScene();
+    EXPECT_EQ(atlas.ImageCount(), 1);
+    EXPECT_EQ(atlas.PageCount(), 0);
+    atlas.BeginFrame(1);
+    EXPECT_EQ(show(large).slot.texture, first.slot.texture);
+    EXPECT_FALSE(show(small).Empty());
+    EXPECT_EQ(atlas.PageCount(), 1);
+}
+
+}  // namespace
+}  // namespace cog
