@@ -32,6 +32,8 @@ void ManagerGame::RemoveTimer(ManagerTimer& set) {
     timersHaveGaps = true;
 }
 
+void ManagerGame::ReserveTimerSets(std::size_t sets) { listTimer.reserve(sets); }
+
 void ManagerGame::CloseTimerGaps() {
     if (!std::exchange(timersHaveGaps, false)) return;
     std::erase(listTimer, nullptr);

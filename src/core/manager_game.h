@@ -29,6 +29,8 @@ public:
 
     static void AddTimer(ManagerTimer& set);
     static void RemoveTimer(ManagerTimer& set);
+    /// Room in the pump for this many sets.
+    static void ReserveTimerSets(std::size_t sets);
     static void AddSpine(ManagerSpine& follower);
     static void RemoveSpine(ManagerSpine& follower);
 

@@ -1,11 +1,16 @@
 #include "core/manager_timer.h"
 
+#include <algorithm>
+
 #include "core/manager_game.h"
 #include "engine/base/log.h"
 
 namespace cog {
 
-ManagerTimer::~ManagerTimer() { ManagerGame::RemoveTimer(*this); }
+ManagerTimer::~ManagerTimer() {
+    ManagerGame::RemoveTimer(*this);
+    --alive_;
+}
 
 template <class Visit>
 void ManagerTimer::Walk(std::string_view key, Visit visit) {
@@ -38,11 +43,29 @@ EasyTimer& ManagerTimer::Get(std::string_view key) {
         if (!entry->removed && entry->timer.Key() == key) return entry->timer;
     }
     if (spare_.empty()) return listTimer.emplace_back(std::make_unique<Entry>(Entry{EasyTimer(key)}))->timer;
-    std::unique_ptr<Entry> entry = std::move(spare_.back());
-    spare_.pop_back();
+    // The newest spare whose name has room for the key; they are all idle, so which one serves is the same.
+    auto roomy = std::ranges::find_if(spare_.rbegin(), spare_.rend(), [key](const auto& spare) {
+        return spare->timer.Key().capacity() >= key.size();
+    });
+    if (roomy == spare_.rend()) roomy = spare_.rbegin();
+    std::unique_ptr<Entry> entry = std::move(*roomy);
+    spare_.erase(std::next(roomy).base());
     entry->timer.Renew(key);
     entry->removed = false;
     return listTimer.emplace_back(std::move(entry))->timer;
+}
+
+void ManagerTimer::Reserve(std::size_t timers) {
+    for (std::size_t i = 0; i < timers; ++i) {
+        auto entry = std::make_unique<Entry>(Entry{EasyTimer(std::string(kRoomForKey, ' ')), true});
+        entry->timer.Renew({});
+        spare_.push_back(std::move(entry));
+    }
+    // Removing and setting timers moves entries between the two lists.
+    const std::size_t entries = listTimer.size() + spare_.size();
+    listTimer.reserve(entries);
+    spare_.reserve(entries);
+    ManagerGame::ReserveTimerSets(alive_);
 }
 
 void ManagerTimer::Update() {

@@ -12,7 +12,10 @@ namespace cog {
 
 class ManagerTimer {
 public:
-    explicit ManagerTimer(bool onEngineTime = false) : standAlone(onEngineTime) {}
+    /// A key of up to this many characters fits the room that `Reserve` makes.
+    static constexpr std::size_t kRoomForKey = 31;
+
+    explicit ManagerTimer(bool onEngineTime = false) : standAlone(onEngineTime) { ++alive_; }
     ~ManagerTimer();
     ManagerTimer(const ManagerTimer&) = delete;
     ManagerTimer& operator=(const ManagerTimer&) = delete;
@@ -23,6 +26,9 @@ public:
     /// The key's timer, made idle when there is none.
     EasyTimer& Get(std::string_view key);
     void Update();
+    /// Room for `timers` more timers, and for this set in the pump, so that an owner that makes it when it
+    /// comes into play starts its timers later without an allocation.
+    void Reserve(std::size_t timers);
 
     /// For these four the empty key means every timer.
     void RemoveTimer(std::string_view key);
@@ -52,6 +58,8 @@ private:
     int walksUnderWay_ = 0;
     bool hasRemoved_ = false;
     std::optional<std::size_t> placeInPump_;
+    /// Sets in existence, each of which may join the pump.
+    static inline std::size_t alive_ = 0;
 };
 
 }  // namespace cog

@@ -70,6 +70,8 @@ struct ShapeLayer {
 /// A deque, so that a new layer moves none of the others.
 std::deque<ShapeLayer> shapeLayers;
 std::vector<Ref<Collider>> moved;
+/// The slots that a query gathers.
+std::vector<std::uint32_t> near;
 
 int CellOf(float coordinate) {
     constexpr float kFar = 1e6f;
@@ -100,14 +102,42 @@ Filed& EntryOf(const Shape& shape, std::uint32_t slot) {
     return *std::ranges::find(*shape.list, slot, &Filed::slot);
 }
 
+void GiveRoom(std::vector<Filed>& bucket) { bucket.reserve(std::max(kRoomInABucket, 2 * bucket.size())); }
+
 void File(ShapeLayer& layer, std::uint32_t slot) {
     Shape& shape = layer.shapes[slot];
-    shape.list = &ListFor(layer, shape.box);
-    // A crowd walking about keeps setting new highs in one bucket or another; room for a dense cell at once
-    // keeps a fight from growing them frame after frame.
-    if (shape.list->capacity() == shape.list->size())
-        shape.list->reserve(std::max(kRoomInABucket, 2 * shape.list->size()));
-    shape.list->push_back({shape.box, slot});
+    std::vector<Filed>* list = &ListFor(layer, shape.box);
+    // A full bucket passes the shape on to the large shapes' list, which has room for the whole layer and
+    // which every query reads, rather than grow in the middle of a fight; the shape goes back to its cell's
+    // bucket when it next moves.
+    if (list->size() == list->capacity()) {
+        std::vector<Filed>& large = layer.buckets.back();
+        if (large.size() < large.capacity()) {
+            list = &large;
+        } else {
+            GiveRoom(*list);
+        }
+    }
+    shape.list = list;
+    list->push_back({shape.box, slot});
+}
+
+/// As a shape joins the layer, which is when the layer may allocate: the large shapes' list gets room for
+/// every shape, and in a crowded layer every bucket room for a dense cell, or one that is half full room for
+/// as many again, as a crowd walking about keeps setting new highs in one bucket or another.
+void MakeRoom(ShapeLayer& layer) {
+    std::vector<Filed>& large = layer.buckets.back();
+    if (large.capacity() < layer.shapes.size()) large.reserve(2 * layer.shapes.size());
+    // Each listed shape moves at most once between two queries, and a query gathers each shape near it
+    // once, or twice where two of its cells share a bucket.
+    std::size_t listed = 0;
+    for (const ShapeLayer& each : shapeLayers) listed += each.shapes.size();
+    moved.reserve(listed);
+    near.reserve(2 * layer.shapes.size());
+    if (layer.shapes.size() < kGridFrom) return;
+    for (std::vector<Filed>& bucket : layer.buckets) {
+        if (bucket.capacity() - bucket.size() < kRoomInABucket / 2) GiveRoom(bucket);
+    }
 }
 
 void Unfile(const Shape& shape, std::uint32_t slot) {
@@ -196,6 +226,7 @@ void Collider::OnEnable() {
     ShapeLayer& layer = shapeLayers[layerIndex_];
     slot_ = layer.shapes.size();
     layer.shapes.push_back({Bounds(), this, radius_ > 0});
+    MakeRoom(layer);
     File(layer, static_cast<std::uint32_t>(slot_));
     isListed_ = true;
     node().Watch(*this);
@@ -241,7 +272,6 @@ void Physics::CatchUp() {
 template <class Visit>
 void Physics::ForEachNear(const Rect& box, LayerMask layers, Visit visit) {
     CatchUp();
-    static std::vector<std::uint32_t> near;
     for (std::size_t i = 0; i < shapeLayers.size(); ++i) {
         if ((layers >> i & 1) == 0) continue;
         ShapeLayer& layer = shapeLayers[i];

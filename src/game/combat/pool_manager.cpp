@@ -100,6 +100,10 @@ void PoolManager::Reserve(const Ref<Node>& poolTemplate, std::size_t amount) {
     while (listPool[index]->listPoolObject.size() < amount) MakeCopy(index);
 }
 
+void PoolManager::Grow(const Ref<Node>& poolTemplate, std::size_t more) {
+    Reserve(poolTemplate, CountOf(poolTemplate) + more);
+}
+
 Ref<Node> PoolManager::TakeCapped(const Ref<Node>& poolTemplate, std::size_t most) {
     const std::size_t index = IndexOf(poolTemplate);
     if (index >= listPool.size()) return nullptr;

@@ -34,6 +34,8 @@ public:
     Ref<Node> getPollObject(const Ref<Node>& poolTemplate);
     /// More hidden copies, until the template's pool holds `amount`; nothing without a pool.
     void Reserve(const Ref<Node>& poolTemplate, std::size_t amount);
+    /// `more` hidden copies on top of what the template's pool holds; nothing without a pool.
+    void Grow(const Ref<Node>& poolTemplate, std::size_t more);
     /// The first hidden copy, or none when every copy is in use or the template has no pool.
     Ref<Node> FindHidden(const Ref<Node>& poolTemplate) const;
     /// As `getPollObject`, but a pool of `most` copies in use grows no further: it hands out its copies in

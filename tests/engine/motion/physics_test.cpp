@@ -107,6 +107,32 @@ TEST_F(PhysicsTest, ACrowdAnswersAsAScanOfEveryShapeWould) {
     }
 }
 
+TEST_F(PhysicsTest, ACrowdPackedIntoOneCellAndSpreadAgainIsFoundWhole) {
+    RandomStream random(7);
+    std::vector<Ref<Collider>> crowd;
+    for (int i = 0; i < 200; ++i)
+        crowd.push_back(Circle("Unit", {random.Range(-8.f, 8.f), random.Range(-8.f, 8.f)}, 0.2f));
+    const auto expectEveryQueryAsAScan = [&](const char* phase) {
+        for (const Vec2& center : {Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{3, -2}, Vec2{-6, 6}}) {
+            for (const float radius : {0.3f, 1.f, 4.f}) {
+                Physics::OverlapCircle(center, radius, hits);
+                Physics::Hits expected;
+                for (const Ref<Collider>& unit : crowd) {
+                    if (Distance(Vec2(unit->node().Position()), center) <= radius + unit->Radius())
+                        expected.push_back(unit.Get());
+                }
+                ASSERT_EQ(hits, expected) << phase << " " << center.x << "," << center.y << " r " << radius;
+            }
+        }
+    };
+    // Far more than a bucket holds, gathered into one cell by moves alone.
+    for (const Ref<Collider>& unit : crowd) unit->node().SetPosition(Vec2(random.Range(0.1f, 0.9f), 0.5f));
+    expectEveryQueryAsAScan("packed");
+    for (const Ref<Collider>& unit : crowd)
+        unit->node().SetPosition(Vec2(random.Range(-8.f, 8.f), random.Range(-8.f, 8.f)));
+    expectEveryQueryAsAScan("spread");
+}
+
 TEST_F(PhysicsTest, AnAgentGathersSpeedStopsAtOnceAndTakesOutsideMoves) {
     const Ref<WalkingAgent> agent = Add<WalkingAgent>();
     agent->speed = 2;

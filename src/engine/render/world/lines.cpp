@@ -70,8 +70,10 @@ void TrailRenderer::Describe(Fields& fields) {
     fields("seconds", seconds);
 }
 
+// With the copy, so that a pooled shot's first flight allocates nothing.
+void TrailRenderer::OnCreate() { marks_.reserve(kUsualMarks); }
+
 void TrailRenderer::LateUpdate() {
-    marks_.reserve(kUsualMarks);
     std::erase_if(marks_, [&](const Mark& mark) { return Time::Now() - mark.time >= seconds; });
     const Vec2 position = node().Position();
     if (marks_.empty() || Distance(marks_.back().position, position) >= kShortestStep) {

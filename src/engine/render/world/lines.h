@@ -60,6 +60,7 @@ private:
         double time;
     };
 
+    void OnCreate() override;
     void OnDisable() override { Clear(); }
     void LateUpdate() override;
 

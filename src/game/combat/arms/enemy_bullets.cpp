@@ -25,8 +25,23 @@ namespace {
 
 Ref<Varn::Pool> Pool() { return Varn::Pool::ins; }
 
-/// What every splash reuses, so that once it has grown to a crowd a hit costs no allocation.
+/// What every splash and blast reuses, so that once they have grown to a crowd a hit costs no allocation.
+Physics::Hits spareHits;
 std::vector<Ref<IEnemy>> spareVictims;
+
+/// The units in the circle that `counts` takes. The list is taken out of `spareVictims` while the blows land,
+/// so that a hit meanwhile gets a list of its own; give it back after them.
+template <class Counts>
+std::vector<Ref<IEnemy>> VictimsAround(Vec2 center, float radius, Counts counts) {
+    Physics::OverlapCircle(center, radius, spareHits);
+    std::vector<Ref<IEnemy>> victims = std::exchange(spareVictims, {});
+    victims.clear();
+    for (Collider* collider : spareHits) {
+        const Ref<IEnemy> unit = Shots::UnitOf(*collider);
+        if (unit && counts(*unit)) victims.push_back(unit);
+    }
+    return victims;
+}
 
 /// A thunder effect riding on the unit.
 void ThunderOn(Node& on) {
@@ -94,14 +109,8 @@ void BulletEnemy::Update() {
 
 void BulletEnemy::HitAround(const IEnemy&) {
     const float blow = HitDamage();
-    Physics::OverlapCircle(node().Position(), aoe, hits_);
-    // Taken out while the blows land, so that a hit meanwhile gets a list of its own.
-    std::vector<Ref<IEnemy>> victims = std::exchange(spareVictims, {});
-    victims.clear();
-    for (Collider* collider : hits_) {
-        const Ref<IEnemy> unit = Shots::UnitOf(*collider);
-        if (unit && unit->faction != faction) victims.push_back(unit);
-    }
+    std::vector<Ref<IEnemy>> victims =
+        VictimsAround(node().Position(), aoe, [this](const IEnemy& unit) { return unit.faction != faction; });
     for (const Ref<IEnemy>& unit : victims) {
         if (unit) unit->Damage(blow, self);
     }
@@ -195,18 +204,15 @@ void AOE::Update() {
 
 void AOE::Strike() {
     canDamage = false;
-    Physics::OverlapCircle(node().Position(), radius, hits_);
+    std::vector<Ref<IEnemy>> victims = VictimsAround(
+        node().Position(), radius, [](const IEnemy& unit) { return unit.faction == Faction::kEnemy; });
     if (!isLighting && groundExplode) groundExplode->SetActive(true);
-    std::vector<Ref<IEnemy>> victims;
-    for (Collider* collider : hits_) {
-        const Ref<IEnemy> unit = Shots::UnitOf(*collider);
-        if (unit && unit->faction == Faction::kEnemy) victims.push_back(unit);
-    }
     for (const Ref<IEnemy>& unit : victims) {
         if (!unit) continue;
         unit->Damage(statWeapon.Damage, nullptr);
         if (isLighting && unit) ThunderOn(unit->node());
     }
+    spareVictims = std::move(victims);
 }
 
 void AOEDynamite::Describe(Fields& fields) {

@@ -44,9 +44,6 @@ protected:
     float damage = 0;
     Ref<IEnemy> self;
     float aoe = 0;
-
-private:
-    Physics::Hits hits_;
 };
 
 /// Leaves a splash where it ends.
@@ -108,7 +105,6 @@ private:
     StatWeapon statWeapon;
     std::vector<Ref<Node>> listModel;
     Ref<Node> groundExplode;
-    Physics::Hits hits_;
 };
 
 /// A charge that blasts 0.8 s after it is laid.

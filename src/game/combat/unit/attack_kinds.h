@@ -23,6 +23,9 @@ public:
     /// The enemy-shot template, from 0.
     int idBullet = 0;
     float posYTarget = 0;
+
+private:
+    void ReserveForBlows() override;
 };
 
 class AttackBoom final : public IAttack {

@@ -143,6 +143,8 @@ void IEnemy::Init(const StatUnit& row, int side, int level) {
     isVictory = false;
     canDamage = true;
     isInitialised_ = true;
+    // Room for the timers of every status, so that the first stun or slow of a life costs no allocation.
+    if (!std::exchange(hasReserved_, true)) managerTime.Reserve(kStatusTimers.size());
     if (collider2D) collider2D->SetEnabled(true);
     ClearStatus();
     hp = hpMax = BaseHp();

@@ -77,6 +77,8 @@ protected:
     Ref<Node> FireBullet(int index, const Ref<Node>& muzzle, float damage, float aoe);
     /// Whether the unit is still fighting in this life.
     bool InPlay() const;
+    /// What the unit's blows take when they first land, made once, as the unit first comes into play.
+    virtual void ReserveForBlows();
 
     /// The kinds' own hit timers; `Init` drops what they had pending.
     ManagerTimer managerTime;
@@ -85,6 +87,7 @@ private:
     LayerMask layers_ = kAllLayers;
     Physics::Hits hits_;
     bool isAttacking_ = false;
+    bool hasReserved_ = false;
     int searchBeat_ = 0;
 };
 
@@ -259,6 +262,7 @@ private:
     void ClearStatus();
 
     bool isInitialised_ = false;
+    bool hasReserved_ = false;
     bool isLifeOver_ = false;
     bool wasClearedWaiting_ = false;
     bool isListening_ = false;

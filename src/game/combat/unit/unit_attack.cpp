@@ -25,6 +25,8 @@ constexpr Vec2 kSearchAbove{0, 0.5f};
 constexpr std::int64_t kSearchEvery = 4;
 /// The shortest period of an ally, as a share of its row.s, however much attack speed is bought.
 constexpr float kShortestPeriod = 0.1f;
+/// The most hit timers that a kind's blows keep: the self-heal's heal, its rise and its blow.
+constexpr std::size_t kTimersOfTheKinds = 3;
 
 void ShowHit(const Ref<Node>& at) {
     if (at && Varn::Pool::ins) Vfx::Show(Varn::Pool::ins->GetVfxHit(), at->Position());
@@ -68,6 +70,14 @@ void IAttack::Init(float /*damage*/, float fireRate) {
     _enemyCanAttack = nullptr;
     _managerTimer.RemoveTimer("");
     managerTime.RemoveTimer("");
+    if (!std::exchange(hasReserved_, true)) ReserveForBlows();
+}
+
+void IAttack::ReserveForBlows() {
+    _managerTimer.Reserve(1);
+    managerTime.Reserve(kTimersOfTheKinds);
+    // A spark lasts less than a cooldown of the tables, so one for each unit ever in play serves a crowd.
+    if (Varn::Pool::ins) Varn::Pool::ins->Grow(Varn::Pool::ins->vfxHit, 1);
 }
 
 void IAttack::Update() {
@@ -292,6 +302,12 @@ void AttackNormal::Attack() {
 void AttackShoot::Describe(Fields& fields) {
     IAttack::Describe(fields);
     fields.Required("spawnBullet", spawnBullet)("idBullet", idBullet)("posYTarget", posYTarget);
+}
+
+void AttackShoot::ReserveForBlows() {
+    IAttack::ReserveForBlows();
+    // A shot lands within its shooter's cooldown.
+    if (Varn::Pool::ins) Varn::Pool::ins->GrowEnemyShots(idBullet, 1);
 }
 
 void AttackShoot::Attack() {

@@ -65,18 +65,26 @@ void Pool::Init() {
     Reserve(vfxHit, kBusySparks);
 }
 
-Ref<Node> Pool::FromList(const std::vector<Ref<Node>>& list, int index, std::string_view what) {
+Ref<Node> Pool::TemplateIn(const std::vector<Ref<Node>>& list, int index, std::string_view what) {
     if (index < 0 || index >= static_cast<int>(list.size())) {
         Log::Error("No {} template at {}", what, index);
         return nullptr;
     }
-    return getPollObject(list[static_cast<std::size_t>(index)]);
+    return list[static_cast<std::size_t>(index)];
+}
+
+Ref<Node> Pool::FromList(const std::vector<Ref<Node>>& list, int index, std::string_view what) {
+    return getPollObject(TemplateIn(list, index, what));
 }
 
 Ref<Node> Pool::GetEnemy(int id) { return FromList(listEnemy, id - 1, "enemy"); }
 Ref<Node> Pool::GetAlly(int id) { return FromList(listAlly, id - 1, "ally"); }
 Ref<Node> Pool::GetBullet(int id) { return FromList(listBullet, id - 1, "bullet"); }
 Ref<Node> Pool::GetBuleltEnemy(int id) { return FromList(listBulletEnemy, id, "enemy bullet"); }
+
+void Pool::GrowEnemyShots(int id, std::size_t more) {
+    Grow(TemplateIn(listBulletEnemy, id, "enemy bullet"), more);
+}
 
 Ref<Node> Pool::GetItemSpawnGear(int id) {
     Ez::Log(fmt::format("idddd{}", id));

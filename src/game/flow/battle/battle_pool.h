@@ -22,6 +22,8 @@ public:
     Ref<Node> GetItemSpawnGear(int id);
     /// Counted from 0.
     Ref<Node> GetBuleltEnemy(int id);
+    /// `more` hidden copies of that enemy shot on top of those made; an id outside the list is logged.
+    void GrowEnemyShots(int id, std::size_t more);
     Ref<Node> GetVfxSpawnUnit(int faction);
     Ref<Node> GetWeapon() { return getPollObject(weapon); }
     Ref<Node> GetCoin() { return getPollObject(coin); }
@@ -60,7 +62,8 @@ public:
 
 private:
     void OnCreate() override;
-    /// An id outside its list is logged and answers none.
+    /// An id outside its list is logged and answers none, here and in `FromList`, which answers a copy.
+    static Ref<Node> TemplateIn(const std::vector<Ref<Node>>& list, int index, std::string_view what);
     Ref<Node> FromList(const std::vector<Ref<Node>>& list, int index, std::string_view what);
 };
 
