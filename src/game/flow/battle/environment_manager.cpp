@@ -37,8 +37,18 @@ void EnvironmentManager::Update() { Vfx::FollowGameSpeed(emitters_); }
 
 int EnvironmentManager::ThemeOf(int chapter) { return ((chapter - 1) % kThemes + kThemes) % kThemes; }
 
+// The lane shows its theme from the first frame, so that the template's own pictures are never rasterised
+// behind the curtain only to be replaced.
+void EnvironmentManager::OnStart() { Dress(); }
+
 void EnvironmentManager::Init() {
     allyHome->Init(AllyHome::kHitPoints);
+    Dress();
+    const auto theme = static_cast<std::size_t>(ThemeOf(Varn::SaveGame::dataInGame.ChapterSelect));
+    for (std::size_t i = 0; i < listTheme.size(); ++i) listTheme[i]->SetActive(i == theme);
+}
+
+void EnvironmentManager::Dress() {
     const auto theme = static_cast<std::size_t>(ThemeOf(Varn::SaveGame::dataInGame.ChapterSelect));
     const auto dress = [theme](const Ref<SpriteRenderer>& renderer, const std::vector<Sprite>& list) {
         if (renderer && theme < list.size()) renderer->sprite = list[theme];
@@ -46,7 +56,6 @@ void EnvironmentManager::Init() {
     dress(imgBg, listSprBg);
     dress(imgHomeUnit, listSprHomeUnit);
     dress(imgHomeEnemy, listSprHomeEnemy);
-    for (std::size_t i = 0; i < listTheme.size(); ++i) listTheme[i]->SetActive(i == theme);
 }
 
 void EnvironmentManager::PlayerAnimHomeEnemy(std::string_view state) {

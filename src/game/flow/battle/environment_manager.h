@@ -18,6 +18,7 @@ public:
     static constexpr float kHintSeconds = 2;
 
     void Describe(Fields& fields) override;
+    void OnStart() override;
 
     static inline Ref<EnvironmentManager> Instance;
     static inline Ref<Node> fenceCurent;
@@ -47,6 +48,8 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    /// Puts up the pictures of the selected chapter's theme.
+    void Dress();
 
     /// The weather, which a paused battle holds as it holds the fight.
     std::vector<Ref<ParticleEmitter>> emitters_;
