@@ -58,14 +58,19 @@ void Deliver(WindowEvent& event, Engine& engine) {
         case Kind::KeyDown: return Input::QueueKey(std::move(event.text), true);
         case Kind::KeyUp: return Input::QueueKey(std::move(event.text), false);
         case Kind::Text: return Input::QueueText(event.text);
+        case Kind::Exposed: return;
         case Kind::Minimised: return engine.SetInBackground(true);
         case Kind::Restored: return engine.SetInBackground(false);
         case Kind::Quit: return Engine::RequestQuit();
     }
 }
 
-void ReadWindow(Window& window, Engine& engine) {
-    while (std::optional<WindowEvent> event = window.PollEvent()) Deliver(*event, engine);
+void ReadWindow(Window& window, Engine& engine, Renderer& renderer) {
+    using Kind = WindowEvent::Kind;
+    while (std::optional<WindowEvent> event = window.PollEvent()) {
+        if (event->kind == Kind::Exposed || event->kind == Kind::Restored) renderer.Repaint();
+        Deliver(*event, engine);
+    }
     if (const Vec2 size = SizeOf(window); size != Screen::Size()) Screen::SetSize(size);
 }
 
@@ -83,11 +88,11 @@ void Run(const AppInfo& app) {
     for (FramePacer pacer; !Engine::IsQuitRequested();) {
         if (Engine::IsInBackground()) window.WaitForEvent();
         const float seconds = pacer.Wait();
-        ReadWindow(window, engine);
+        ReadWindow(window, engine, renderer);
         if (Engine::IsInBackground()) continue;
         engine.Step(seconds);
-        renderer.Draw();
-        window.Present();
+        // A screen that stands still is not drawn again: in software that would cost several cores.
+        if (renderer.DrawChanged()) window.Present();
     }
 }
 

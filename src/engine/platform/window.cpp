@@ -85,6 +85,8 @@ public:
 
 std::optional<WindowEvent> TranslateWindowChange(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{Kind::Exposed};
         case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{Kind::Minimised};
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:

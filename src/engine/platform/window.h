@@ -10,7 +10,20 @@
 namespace cog {
 
 struct WindowEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, Wheel, KeyDown, KeyUp, Text, Minimised, Restored, Quit };
+    /// `Exposed`: what was shown in the window was lost or no longer fits it, and must be drawn again.
+    enum class Kind {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        Exposed,
+        Minimised,
+        Restored,
+        Quit
+    };
 
     Kind kind = Kind::Quit;
     /// Of a touch: pixels from the top left of the window's `Screen`.

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/picture.h"
 #include "engine/render/text_layout.h"
@@ -65,6 +67,18 @@ void DrawList::Submit(GraphicsDevice& device) const {
                     std::span(vertices_).first(vertexEnd).subspan(batch.firstVertex),
                     std::span(indices_).first(indexEnd).subspan(batch.firstIndex));
     }
+}
+
+bool DrawList::DrawsAs(const DrawList& other) const {
+    // Compared by their bytes, which a vertex has no padding between: a float that changed sign at 0 counts
+    // as a change, which costs one frame drawn again at most.
+    static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Pixel));
+    const auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    return batches_ == other.batches_ && sameBytes(vertices_, other.vertices_) &&
+           sameBytes(indices_, other.indices_);
 }
 
 void DrawList::PushClip(const Rect& world) {

@@ -77,6 +77,8 @@ public:
     void Begin(const Rect& view, Vec2 screenSize);
     void Submit(GraphicsDevice& device) const;
     int DrawCalls() const { return static_cast<int>(batches_.size()); }
+    /// Whether submitting either would send the same triangles, textures and clips.
+    bool DrawsAs(const DrawList& other) const;
 
     /// Multiplies the alpha of everything drawn.
     float opacity = 1;
@@ -90,6 +92,8 @@ private:
         PixelRect clip;
         std::size_t firstVertex;
         std::size_t firstIndex;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// One layer of a text: its shadow, its outline or its letters.

@@ -18,25 +18,64 @@ Pixel Background() {
 
 }  // namespace
 
+TextureId TextureWatch::CreateTexture(int width, int height) {
+    changed_ = true;
+    return device_.CreateTexture(width, height);
+}
+
+void TextureWatch::DestroyTexture(TextureId texture) {
+    changed_ = true;
+    device_.DestroyTexture(texture);
+}
+
+void TextureWatch::Upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
+    changed_ = true;
+    device_.Upload(texture, x, y, bitmap);
+}
+
 void Renderer::Draw() {
+    Build();
+    Submit();
+}
+
+bool Renderer::DrawChanged() {
+    // Built even when it will be drawn anyway, so that the next frame is compared with this one.
+    const bool changed = Build();
+    if (!std::exchange(stale_, false) && !changed) return false;
+    Submit();
+    return true;
+}
+
+bool Renderer::Build() {
     const Vec2 screen = Screen::Size();
     const int sceneId = Scenes::Roots().front()->InstanceId();
     if (std::exchange(sceneId_, sceneId) != sceneId) atlas_.StartScene();
     atlas_.BeginFrame(std::min(screen.x / kDesignSize.x, screen.y / kDesignSize.y));
 
+    const DrawList& last = lists_[current_];
+    current_ = 1 - current_;
+    DrawList& list = lists_[current_];
     // A frame that shows new pictures is built twice: the first time notes them, so that they are
     // rasterised together on every core rather than one after another.
     atlas_.NoteMisses(true);
-    list_.Begin(Camera::View(), screen);
-    DrawScenes(list_);
+    list.Begin(Camera::View(), screen);
+    DrawScenes(list);
     atlas_.NoteMisses(false);
     if (atlas_.RasteriseNoted()) {
-        list_.Begin(Camera::View(), screen);
-        DrawScenes(list_);
+        list.Begin(Camera::View(), screen);
+        DrawScenes(list);
     }
-    DebugLines::Draw(list_);
-    device_.BeginFrame(RoundToInt(screen.x), RoundToInt(screen.y), Background());
-    list_.Submit(device_);
+    DebugLines::Draw(list);
+
+    const Frame frame{RoundToInt(screen.x), RoundToInt(screen.y), Background()};
+    const bool resized = std::exchange(frame_, frame) != frame;
+    const bool texturesChanged = watch_.TakeChange();
+    return resized || texturesChanged || !list.DrawsAs(last);
+}
+
+void Renderer::Submit() {
+    device_.BeginFrame(frame_.width, frame_.height, frame_.background);
+    lists_[current_].Submit(device_);
 }
 
 Renderer& OffscreenRenderer::Target::Open(std::unique_ptr<GraphicsDevice> (*createDevice)()) {

@@ -1,28 +1,82 @@
 /// Draws the running engine's current frame, through the main camera, at the screen's size.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/draw_list.h"
 
 namespace cog {
 
-class Renderer {
+/// Passes everything on to a device, and notes when the content of its textures changes.
+class TextureWatch final : public GraphicsDevice {
 public:
-    /// The device must outlive the renderer.
-    explicit Renderer(GraphicsDevice& device) : device_(device), atlas_(device), list_(atlas_) {}
+    explicit TextureWatch(GraphicsDevice& device) : device_(device) {}
 
-    void Draw();
-    /// Of the frame drawn last.
-    int DrawCalls() const { return list_.DrawCalls(); }
-    const Atlas& atlas() const { return atlas_; }
+    TextureId CreateTexture(int width, int height) override;
+    void DestroyTexture(TextureId texture) override;
+    void Upload(TextureId texture, int x, int y, const Bitmap& bitmap) override;
+    void BeginFrame(int width, int height, Pixel background) override {
+        device_.BeginFrame(width, height, background);
+    }
+    void Draw(TextureId texture, PixelRect clip, std::span<const Vertex> vertices,
+              std::span<const int> indices) override {
+        device_.Draw(texture, clip, vertices, indices);
+    }
+    Bitmap ReadFrame() override { return device_.ReadFrame(); }
+
+    /// Whether a texture was made, freed or written since the last call.
+    bool TakeChange() { return std::exchange(changed_, false); }
 
 private:
     GraphicsDevice& device_;
+    bool changed_ = false;
+};
+
+class Renderer {
+public:
+    /// The device must outlive the renderer.
+    explicit Renderer(GraphicsDevice& device)
+        : device_(device), watch_(device), atlas_(watch_), lists_{DrawList(atlas_), DrawList(atlas_)} {}
+
+    /// Builds the frame and draws it.
+    void Draw();
+    /// Builds the frame, and draws it only when it would differ from the one drawn last: same triangles,
+    /// textures, clips, background and size look the same. Answers whether it drew.
+    bool DrawChanged();
+    /// What was drawn is gone or misplaced (the window was uncovered, resized or restored): the next
+    /// `DrawChanged` draws.
+    void Repaint() { stale_ = true; }
+
+    /// Of the frame built last.
+    int DrawCalls() const { return lists_[current_].DrawCalls(); }
+    const Atlas& atlas() const { return atlas_; }
+
+private:
+    /// What the device is told besides the list.
+    struct Frame {
+        int width = 0;
+        int height = 0;
+        Pixel background;
+
+        bool operator==(const Frame&) const = default;
+    };
+
+    /// Answers whether the frame differs from the one built before it.
+    bool Build();
+    void Submit();
+
+    GraphicsDevice& device_;
+    TextureWatch watch_;
     Atlas atlas_;
-    DrawList list_;
+    /// This frame's and the last one's, to compare them.
+    std::array<DrawList, 2> lists_;
+    std::size_t current_ = 0;
+    Frame frame_;
+    bool stale_ = true;
     int sceneId_ = 0;
 };
 

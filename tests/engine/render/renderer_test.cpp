@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+#include <set>
+
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -150,6 +153,66 @@ TEST_F(RendererTest, TheAtlasRasterisesAGrowingPictureAFewTimesAndForgetsAnOldSc
     LoadSceneText("[]");
     renderer.Draw();
     EXPECT_EQ(renderer.atlas().PageCount(), 0);
+}
+
+/// Counts the frames begun, and draws nothing. A freed texture's number is given again, as a device does.
+class FrameCounter final : public GraphicsDevice {
+public:
+    TextureId CreateTexture(int, int) override {
+        if (free_.empty()) return nextTexture_++;
+        const TextureId texture = *free_.begin();
+        free_.erase(free_.begin());
+        return texture;
+    }
+    void DestroyTexture(TextureId texture) override { free_.insert(texture); }
+    void Upload(TextureId, int, int, const Bitmap&) override {}
+    void BeginFrame(int, int, Pixel) override { ++frames; }
+    void Draw(TextureId, PixelRect, std::span<const Vertex>, std::span<const int>) override {}
+    Bitmap ReadFrame() override { return {}; }
+
+    int frames = 0;
+
+private:
+    TextureId nextTexture_ = 0;
+    std::set<TextureId> free_;
+};
+
+TEST_F(RendererTest, AWindowIsDrawnAgainOnlyWhenItsFrameWouldLookDifferent) {
+    constexpr std::string_view kFlag =
+        R"([{"name": "Eye", "Camera": {}}, {"name": "Flag", "SpriteRenderer": {"sprite": "flag"}}])";
+    LoadSceneText(kFlag);
+    FrameCounter device;
+    Renderer renderer(device);
+    const auto flag = [] { return Scenes::FindFirst<SpriteRenderer>(); };
+    const auto drawn = [&] {
+        Step();
+        return renderer.DrawChanged();
+    };
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        // Before anything else changes: the new scene's rasters land where the old ones were, so only the
+        // atlas knows that they are new.
+        {"a new scene that looks the same", [&] { LoadSceneText(kFlag); }},
+        {"a move by a fraction of a pixel", [&] { flag()->node().SetPosition(Vec2(0.001f, 0)); }},
+        {"a colour", [&] { flag()->color = colors::kRed; }},
+        {"the background", [&] { Camera::Main()->background = colors::kGreen; }},
+        {"the screen's size",
+         [] {
+             Screen::SetSize({216, 400});
+         }},
+        {"the window uncovered", [&] { renderer.Repaint(); }},
+    };
+    int expected = 1;
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(drawn()) << change;
+        EXPECT_FALSE(drawn()) << change;
+        EXPECT_EQ(device.frames, ++expected) << change;
+    }
+    renderer.Draw();
+    EXPECT_EQ(device.frames, expected + 1) << "drawing on demand always draws";
 }
 
 TEST(WindowTest, AWindowOutsidePhoneProportionsGetsBars) {
