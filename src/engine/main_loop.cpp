@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/user_folder.h"
 #include "engine/platform/window.h"
 #include "engine/render/picture.h"
@@ -75,6 +76,7 @@ void ReadWindow(Window& window, Engine& engine, Renderer& renderer) {
 }
 
 void Run(const AppInfo& app) {
+    ReturnLargeBlocksWhenFreed();
     Window window(app.title);
     AudioMixer mixer(AudioDevice::OpenSpeakers());
     Engine engine({.dataFolder = UserDataFolder(app.folderName),
