@@ -57,6 +57,11 @@ public:
         BeginArea(area, background, background);
     }
 
+    void BeginFrameArea(int width, int height, Pixel background, PixelRect area) override {
+        if (PixelRect{0, 0, width, height} != targetArea_) return BeginFrame(width, height, background);
+        BeginPart(area, background);
+    }
+
 private:
     SdlPtr<SDL_Texture> target_;
     PixelRect targetArea_;

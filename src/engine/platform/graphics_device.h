@@ -27,6 +27,12 @@ public:
     virtual void Upload(TextureId texture, int x, int y, const Bitmap& bitmap) = 0;
 
     virtual void BeginFrame(int width, int height, Pixel background) = 0;
+    /// Draws only `area` of a frame of the size drawn last, on a device that keeps what it drew: the rest
+    /// stays as it was. Any other device draws the whole frame.
+    virtual void BeginFrameArea(int width, int height, Pixel background, PixelRect area) {
+        (void)area;
+        BeginFrame(width, height, background);
+    }
     /// One draw call.
     virtual void Draw(TextureId texture, PixelRect clip, std::span<const Vertex> vertices,
                       std::span<const int> indices) = 0;

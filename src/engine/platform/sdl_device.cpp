@@ -23,6 +23,14 @@ Pixel ToStraight(Pixel pixel) {
 
 bool IsAdditive(Pixel color) { return color.a == 0 && color != Pixel{}; }
 
+PixelRect Overlap(PixelRect a, PixelRect b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 SdlPtr<SDL_Renderer> CreateSdlRenderer(SDL_Window& window) {
@@ -63,6 +71,7 @@ void SdlDevice::Upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
 
 void SdlDevice::BeginArea(PixelRect area, Pixel background, Pixel outside) {
     frame_ = area;
+    limit_ = {0, 0, area.width, area.height};
     SDL_RenderSetViewport(Handle(), nullptr);
     SDL_RenderSetClipRect(Handle(), nullptr);
     SDL_SetRenderDrawColor(Handle(), outside.r, outside.g, outside.b, SDL_ALPHA_OPAQUE);
@@ -75,8 +84,18 @@ void SdlDevice::BeginArea(PixelRect area, Pixel background, Pixel outside) {
     SDL_RenderFillRect(Handle(), nullptr);
 }
 
+void SdlDevice::BeginPart(PixelRect part, Pixel background) {
+    limit_ = part;
+    SDL_RenderSetViewport(Handle(), nullptr);
+    const SDL_Rect area = ToSdl(part);
+    SDL_RenderSetClipRect(Handle(), &area);
+    SDL_SetRenderDrawColor(Handle(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(Handle(), &area);
+}
+
 void SdlDevice::Draw(TextureId texture, PixelRect clip, std::span<const Vertex> vertices,
                      std::span<const int> indices) {
+    clip = Overlap(clip, limit_);
     if (clip.Empty() || indices.empty()) return;
     const SDL_Rect area = ToSdl(clip);
     SDL_RenderSetClipRect(Handle(), &area);

@@ -22,6 +22,9 @@ protected:
 
     /// Clears the whole target to `outside` and confines drawing to `area`, cleared to `background`.
     void BeginArea(PixelRect area, Pixel background, Pixel outside);
+    /// Keeps what the target holds from the frame begun last, which covered it whole, and confines drawing to
+    /// `part` of it, cleared to `background`.
+    void BeginPart(PixelRect part, Pixel background);
     SDL_Renderer* Handle() const { return renderer_.get(); }
 
 private:
@@ -31,6 +34,8 @@ private:
     SdlPtr<SDL_Renderer> renderer_;
     std::vector<SdlPtr<SDL_Texture>> textures_;
     PixelRect frame_;
+    /// Where drawing may change the frame, from its top left.
+    PixelRect limit_;
     /// The software renderer cannot blend premultiplied colours, so they are converted back for it.
     bool straightAlpha_ = false;
     std::vector<Vertex> straightVertices_;

@@ -63,6 +63,8 @@ void ShowFailure(const std::string& title, const std::string& message) {
 
 namespace {
 
+/// Draws into a picture of the screen that it keeps, so that a frame where little moved draws only that part,
+/// and copies it into the window, between the bars, to show it.
 class WindowDevice final : public SdlDevice {
 public:
     explicit WindowDevice(SDL_Window& window) : SdlDevice(CreateSdlRenderer(window)) {}
@@ -74,13 +76,53 @@ public:
     }
 
     void BeginFrame(int width, int height, Pixel background) override {
-        const SDL_Point size = OutputSize();
-        const bool hasBars = size.x != width || size.y != height;
-        BeginArea({(size.x - width) / 2, (size.y - height) / 2, width, height}, background,
-                  hasBars ? kBarColor : background);
+        UseScreen(width, height);
+        BeginArea({0, 0, width, height}, background, background);
     }
 
-    void Present() { SDL_RenderPresent(Handle()); }
+    void BeginFrameArea(int width, int height, Pixel background, PixelRect area) override {
+        if (!HasScreen(width, height)) return BeginFrame(width, height, background);
+        UseScreen(width, height);
+        BeginPart(area, background);
+    }
+
+    void Present() {
+        if (!screen_) return;
+        SDL_SetRenderTarget(Handle(), nullptr);
+        SDL_RenderSetViewport(Handle(), nullptr);
+        SDL_RenderSetClipRect(Handle(), nullptr);
+        const SDL_Point size = OutputSize();
+        const SDL_Rect place{(size.x - screenWidth_) / 2, (size.y - screenHeight_) / 2, screenWidth_,
+                             screenHeight_};
+        if (place.w != size.x || place.h != size.y) {
+            SDL_SetRenderDrawColor(Handle(), kBarColor.r, kBarColor.g, kBarColor.b, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(Handle());
+        }
+        SDL_RenderCopy(Handle(), screen_.get(), nullptr, &place);
+        SDL_RenderPresent(Handle());
+    }
+
+private:
+    bool HasScreen(int width, int height) const {
+        return screen_ && screenWidth_ == width && screenHeight_ == height;
+    }
+
+    void UseScreen(int width, int height) {
+        if (!HasScreen(width, height)) {
+            screen_.reset(
+                SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+            if (!screen_) ThrowSdlError("Cannot make the picture of the screen");
+            SDL_SetTextureBlendMode(screen_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
+            screenWidth_ = width;
+            screenHeight_ = height;
+        }
+        if (SDL_SetRenderTarget(Handle(), screen_.get()) != 0) ThrowSdlError("Cannot draw the screen");
+    }
+
+    SdlPtr<SDL_Texture> screen_;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
 };
 
 std::optional<WindowEvent> TranslateWindowChange(const SDL_WindowEvent& event) {

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/atlas/atlas.h"
@@ -69,16 +70,93 @@ void DrawList::Submit(GraphicsDevice& device) const {
     }
 }
 
-bool DrawList::DrawsAs(const DrawList& other) const {
-    // Compared by their bytes, which a vertex has no padding between: a float that changed sign at 0 counts
-    // as a change, which costs one frame drawn again at most.
-    static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Pixel));
-    const auto sameBytes = [](const auto& a, const auto& b) {
-        return a.size() == b.size() &&
-               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
-    };
-    return batches_ == other.batches_ && sameBytes(vertices_, other.vertices_) &&
-           sameBytes(indices_, other.indices_);
+namespace {
+
+// Compared by their bytes, which a vertex has no padding between: a float that changed sign at 0 counts as a
+// change, which costs one frame drawn again at most.
+static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Pixel));
+
+template <class T>
+bool SameBytes(std::span<const T> a, std::span<const T> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
+bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+
+/// A pixel more on every side, for the smoothing at a triangle's edges.
+constexpr int kEdgeMargin = 1;
+/// Changes nearer each other than this are drawn as one area: each area costs a pass over the list.
+constexpr int kJoiningDistance = 48;
+/// Changes scattered more widely are drawn with the whole frame.
+constexpr std::size_t kMostAreas = 8;
+
+bool AreNear(PixelRect a, PixelRect b) {
+    return a.x - kJoiningDistance < b.x + b.width && b.x - kJoiningDistance < a.x + a.width &&
+           a.y - kJoiningDistance < b.y + b.height && b.y - kJoiningDistance < a.y + a.height;
+}
+
+PixelRect Around(PixelRect a, PixelRect b) {
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+void AddArea(std::vector<PixelRect>& areas, PixelRect area) {
+    for (auto near = areas.begin(); near != areas.end();) {
+        if (!AreNear(*near, area)) {
+            ++near;
+            continue;
+        }
+        // The joined area may now reach others that were apart.
+        area = Around(area, *near);
+        areas.erase(near);
+        near = areas.begin();
+    }
+    areas.push_back(area);
+}
+
+/// The pixels of the screen that a triangle may touch, in `where`'s vertices.
+PixelRect Covered(std::span<const Vertex> where, std::span<const int> corners, PixelRect screen) {
+    float left = where[corners[0]].x, right = left, top = where[corners[0]].y, bottom = top;
+    for (const int corner : corners.subspan(1)) {
+        left = std::min(left, where[corner].x);
+        right = std::max(right, where[corner].x);
+        top = std::min(top, where[corner].y);
+        bottom = std::max(bottom, where[corner].y);
+    }
+    const int x = std::max(screen.x, FloorToInt(left) - kEdgeMargin);
+    const int y = std::max(screen.y, FloorToInt(top) - kEdgeMargin);
+    return {x, y, std::min(screen.x + screen.width, CeilToInt(right) + kEdgeMargin) - x,
+            std::min(screen.y + screen.height, CeilToInt(bottom) + kEdgeMargin) - y};
+}
+
+}  // namespace
+
+bool DrawList::FindChanges(const DrawList& last, std::vector<PixelRect>& areas) const {
+    areas.clear();
+    if (batches_ != last.batches_ || vertices_.size() != last.vertices_.size() ||
+        !SameBytes<int>(indices_, last.indices_)) {
+        return false;
+    }
+    if (SameBytes<Vertex>(vertices_, last.vertices_)) return true;
+    const PixelRect screen = clips_.front();
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        const std::span<const Vertex> now = std::span(vertices_).subspan(batches_[i].firstVertex);
+        const std::span<const Vertex> before = std::span(last.vertices_).subspan(batches_[i].firstVertex);
+        const std::size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstIndex : indices_.size();
+        for (std::size_t first = batches_[i].firstIndex; first + 3 <= end; first += 3) {
+            const std::span<const int> corners = std::span(indices_).subspan(first, 3);
+            const bool changed = std::ranges::any_of(
+                corners, [&](int corner) { return !SameVertex(now[corner], before[corner]); });
+            if (!changed) continue;
+            for (const PixelRect area : {Covered(before, corners, screen), Covered(now, corners, screen)}) {
+                if (!area.Empty()) AddArea(areas, area);
+            }
+            if (areas.size() > kMostAreas) return false;
+        }
+    }
+    return true;
 }
 
 void DrawList::PushClip(const Rect& world) {

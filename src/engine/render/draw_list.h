@@ -77,8 +77,10 @@ public:
     void Begin(const Rect& view, Vec2 screenSize);
     void Submit(GraphicsDevice& device) const;
     int DrawCalls() const { return static_cast<int>(batches_.size()); }
-    /// Whether submitting either would send the same triangles, textures and clips.
-    bool DrawsAs(const DrawList& other) const;
+    /// Where on the screen this list draws otherwise than `last`, into `areas`: around the triangles that
+    /// moved or changed colour, where they were and where they are, in a few rectangles. False when the lists
+    /// differ in more than their vertices, or the changes lie scattered over many places.
+    bool FindChanges(const DrawList& last, std::vector<PixelRect>& areas) const;
 
     /// Multiplies the alpha of everything drawn.
     float opacity = 1;

@@ -35,18 +35,23 @@ void TextureWatch::Upload(TextureId texture, int x, int y, const Bitmap& bitmap)
 
 void Renderer::Draw() {
     Build();
-    Submit();
+    Submit(Whole());
 }
 
 bool Renderer::DrawChanged() {
-    // Built even when it will be drawn anyway, so that the next frame is compared with this one.
-    const bool changed = Build();
-    if (!std::exchange(stale_, false) && !changed) return false;
-    Submit();
+    // Built even when it will be drawn whole anyway, so that the next frame is compared with this one.
+    Build();
+    if (std::exchange(stale_, false)) changes_.assign(1, Whole());
+    if (changes_.empty()) return false;
+    if (changes_.front() == Whole()) {
+        Submit(Whole());
+        return true;
+    }
+    for (const PixelRect area : changes_) Submit(area);
     return true;
 }
 
-bool Renderer::Build() {
+void Renderer::Build() {
     const Vec2 screen = Screen::Size();
     const int sceneId = Scenes::Roots().front()->InstanceId();
     if (std::exchange(sceneId_, sceneId) != sceneId) atlas_.StartScene();
@@ -69,12 +74,19 @@ bool Renderer::Build() {
 
     const Frame frame{RoundToInt(screen.x), RoundToInt(screen.y), Background()};
     const bool resized = std::exchange(frame_, frame) != frame;
+    // A raster may have been written where the last frame showed another.
     const bool texturesChanged = watch_.TakeChange();
-    return resized || texturesChanged || !list.DrawsAs(last);
+    if (resized || texturesChanged || !list.FindChanges(last, changes_)) changes_.assign(1, Whole());
 }
 
-void Renderer::Submit() {
-    device_.BeginFrame(frame_.width, frame_.height, frame_.background);
+PixelRect Renderer::Whole() const { return {0, 0, frame_.width, frame_.height}; }
+
+void Renderer::Submit(PixelRect area) {
+    if (area == Whole()) {
+        device_.BeginFrame(frame_.width, frame_.height, frame_.background);
+    } else {
+        device_.BeginFrameArea(frame_.width, frame_.height, frame_.background, area);
+    }
     lists_[current_].Submit(device_);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/draw_list.h"
@@ -21,6 +22,9 @@ public:
     void Upload(TextureId texture, int x, int y, const Bitmap& bitmap) override;
     void BeginFrame(int width, int height, Pixel background) override {
         device_.BeginFrame(width, height, background);
+    }
+    void BeginFrameArea(int width, int height, Pixel background, PixelRect area) override {
+        device_.BeginFrameArea(width, height, background, area);
     }
     void Draw(TextureId texture, PixelRect clip, std::span<const Vertex> vertices,
               std::span<const int> indices) override {
@@ -45,7 +49,8 @@ public:
     /// Builds the frame and draws it.
     void Draw();
     /// Builds the frame, and draws it only when it would differ from the one drawn last: same triangles,
-    /// textures, clips, background and size look the same. Answers whether it drew.
+    /// textures, clips, background and size look the same. Where only some triangles moved or changed
+    /// colour, only the part of the screen that they cover is drawn again. Answers whether it drew.
     bool DrawChanged();
     /// What was drawn is gone or misplaced (the window was uncovered, resized or restored): the next
     /// `DrawChanged` draws.
@@ -65,9 +70,10 @@ private:
         bool operator==(const Frame&) const = default;
     };
 
-    /// Answers whether the frame differs from the one built before it.
-    bool Build();
-    void Submit();
+    /// Finds what differs from the frame built before it.
+    void Build();
+    PixelRect Whole() const;
+    void Submit(PixelRect area);
 
     GraphicsDevice& device_;
     TextureWatch watch_;
@@ -76,6 +82,8 @@ private:
     std::array<DrawList, 2> lists_;
     std::size_t current_ = 0;
     Frame frame_;
+    /// Where the frame built last differs from the one before it.
+    std::vector<PixelRect> changes_;
     bool stale_ = true;
     int sceneId_ = 0;
 };

@@ -215,6 +215,51 @@ TEST_F(RendererTest, AWindowIsDrawnAgainOnlyWhenItsFrameWouldLookDifferent) {
     EXPECT_EQ(device.frames, expected + 1) << "drawing on demand always draws";
 }
 
+/// Passes everything on to an off-screen device, and counts the frames that it draws in part.
+class PartCounter final : public GraphicsDevice {
+public:
+    TextureId CreateTexture(int width, int height) override { return device->CreateTexture(width, height); }
+    void DestroyTexture(TextureId texture) override { device->DestroyTexture(texture); }
+    void Upload(TextureId texture, int x, int y, const Bitmap& bitmap) override {
+        device->Upload(texture, x, y, bitmap);
+    }
+    void BeginFrame(int width, int height, Pixel background) override {
+        device->BeginFrame(width, height, background);
+    }
+    void BeginFrameArea(int width, int height, Pixel background, PixelRect area) override {
+        ++parts;
+        device->BeginFrameArea(width, height, background, area);
+    }
+    void Draw(TextureId texture, PixelRect clip, std::span<const Vertex> vertices,
+              std::span<const int> indices) override {
+        device->Draw(texture, clip, vertices, indices);
+    }
+    Bitmap ReadFrame() override { return device->ReadFrame(); }
+
+    std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    int parts = 0;
+};
+
+TEST_F(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
+    // A flag drifts across two others and a second one fades, far apart; the third stands still.
+    LoadSceneText(R"([{"name": "Eye", "Camera": {}},
+        {"name": "Drifting", "position": [-3, 2], "SpriteRenderer": {"sprite": "flag", "order": 1}},
+        {"name": "Still", "position": [-1, 2], "SpriteRenderer": {"sprite": "flag", "size": [2, 1]}},
+        {"name": "Fading", "position": [2, -5], "SpriteRenderer": {"sprite": "flag"}}])");
+    const Ref<Node> drifting = Scenes::FindNode("Drifting");
+    const Ref<SpriteRenderer> fading = Scenes::FindNode("Fading")->GetComponent<SpriteRenderer>();
+    PartCounter device;
+    Renderer renderer(device);
+    for (int frame = 0; frame < 12; ++frame) {
+        drifting->SetPosition(Vec2(-3 + 0.37f * static_cast<float>(frame), 2));
+        fading->color = colors::kWhite.WithAlpha(1 - 0.08f * static_cast<float>(frame));
+        Step();
+        renderer.DrawChanged();
+    }
+    EXPECT_GE(device.parts, 11 * 2);
+    EXPECT_TRUE(device.ReadFrame().pixels == offscreen.Capture().pixels);
+}
+
 TEST(WindowTest, AWindowOutsidePhoneProportionsGetsBars) {
     EXPECT_EQ(FitPhoneScreen(540, 960), (PixelRect{0, 0, 540, 960}));
     EXPECT_EQ(FitPhoneScreen(1920, 1000), (PixelRect{585, 0, 750, 1000}));
