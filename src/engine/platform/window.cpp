@@ -63,8 +63,9 @@ void ShowFailure(const std::string& title, const std::string& message) {
 
 namespace {
 
-/// Draws into a picture of the screen that it keeps, so that a frame where little moved draws only that part,
-/// and copies it into the window, between the bars, to show it.
+/// A whole frame goes straight into the window. A frame that draws only parts of the screen again draws into
+/// a picture of the screen that it keeps, which is then copied into the window: copying costs as much as a
+/// few layers of drawing, which a whole frame would waste.
 class WindowDevice final : public SdlDevice {
 public:
     explicit WindowDevice(SDL_Window& window) : SdlDevice(CreateSdlRenderer(window)) {}
@@ -76,53 +77,63 @@ public:
     }
 
     void BeginFrame(int width, int height, Pixel background) override {
-        UseScreen(width, height);
-        BeginArea({0, 0, width, height}, background, background);
+        SetTarget(nullptr);
+        keptIsCurrent_ = false;
+        const SDL_Point size = OutputSize();
+        const bool hasBars = size.x != width || size.y != height;
+        BeginArea({(size.x - width) / 2, (size.y - height) / 2, width, height}, background,
+                  hasBars ? kBarColor : background);
     }
 
     void BeginFrameArea(int width, int height, Pixel background, PixelRect area) override {
-        if (!HasScreen(width, height)) return BeginFrame(width, height, background);
-        UseScreen(width, height);
-        BeginPart(area, background);
+        const bool fits = kept_ && keptWidth_ == width && keptHeight_ == height;
+        if (!fits) Keep(width, height);
+        SetTarget(kept_.get());
+        // The first part drawn after a whole frame draws all of the kept picture, as it was not kept up.
+        if (fits && keptIsCurrent_) return BeginPart(area, background);
+        BeginArea({0, 0, width, height}, background, background);
+        keptIsCurrent_ = true;
     }
 
     void Present() {
-        if (!screen_) return;
-        SDL_SetRenderTarget(Handle(), nullptr);
-        SDL_RenderSetViewport(Handle(), nullptr);
-        SDL_RenderSetClipRect(Handle(), nullptr);
-        const SDL_Point size = OutputSize();
-        const SDL_Rect place{(size.x - screenWidth_) / 2, (size.y - screenHeight_) / 2, screenWidth_,
-                             screenHeight_};
-        if (place.w != size.x || place.h != size.y) {
-            SDL_SetRenderDrawColor(Handle(), kBarColor.r, kBarColor.g, kBarColor.b, SDL_ALPHA_OPAQUE);
-            SDL_RenderClear(Handle());
+        if (kept_ && SDL_GetRenderTarget(Handle()) == kept_.get()) {
+            SetTarget(nullptr);
+            SDL_RenderSetViewport(Handle(), nullptr);
+            SDL_RenderSetClipRect(Handle(), nullptr);
+            const SDL_Point size = OutputSize();
+            const SDL_Rect place{(size.x - keptWidth_) / 2, (size.y - keptHeight_) / 2, keptWidth_,
+                                 keptHeight_};
+            if (place.w != size.x || place.h != size.y) {
+                SDL_SetRenderDrawColor(Handle(), kBarColor.r, kBarColor.g, kBarColor.b, SDL_ALPHA_OPAQUE);
+                SDL_RenderClear(Handle());
+            }
+            SDL_RenderCopy(Handle(), kept_.get(), nullptr, &place);
         }
-        SDL_RenderCopy(Handle(), screen_.get(), nullptr, &place);
         SDL_RenderPresent(Handle());
     }
 
 private:
-    bool HasScreen(int width, int height) const {
-        return screen_ && screenWidth_ == width && screenHeight_ == height;
+    void Keep(int width, int height) {
+        kept_.reset(
+            SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!kept_) ThrowSdlError("Cannot keep a picture of the screen");
+        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+        keptWidth_ = width;
+        keptHeight_ = height;
+        keptIsCurrent_ = false;
     }
 
-    void UseScreen(int width, int height) {
-        if (!HasScreen(width, height)) {
-            screen_.reset(
-                SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-            if (!screen_) ThrowSdlError("Cannot make the picture of the screen");
-            SDL_SetTextureBlendMode(screen_.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
-            screenWidth_ = width;
-            screenHeight_ = height;
-        }
-        if (SDL_SetRenderTarget(Handle(), screen_.get()) != 0) ThrowSdlError("Cannot draw the screen");
+    void SetTarget(SDL_Texture* target) {
+        if (SDL_GetRenderTarget(Handle()) != target && SDL_SetRenderTarget(Handle(), target) != 0)
+            ThrowSdlError("Cannot draw the screen");
     }
 
-    SdlPtr<SDL_Texture> screen_;
-    int screenWidth_ = 0;
-    int screenHeight_ = 0;
+    SdlPtr<SDL_Texture> kept_;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    /// Whether the kept picture shows the frame drawn last.
+    bool keptIsCurrent_ = false;
 };
 
 std::optional<WindowEvent> TranslateWindowChange(const SDL_WindowEvent& event) {
