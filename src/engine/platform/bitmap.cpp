@@ -1,7 +1,6 @@
 #include "engine/platform/bitmap.h"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include "engine/platform/sdl_support.h"
 
@@ -37,12 +36,6 @@ SdlPtr<SDL_Surface> ViewAsSurface(const Bitmap& bitmap) {
     return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
         bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
-}
-
-void MapLargeBlocksApart() {
-    // A fixed threshold also stops the allocator from raising it after each large block is freed.
-    constexpr int kLargeBlockBytes = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {

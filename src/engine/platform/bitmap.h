@@ -41,10 +41,6 @@ struct Bitmap {
 /// Draws an SVG document at the size that its root names. Throws when it cannot be read.
 Bitmap RasteriseSvg(std::string_view document);
 
-/// Has large blocks of memory mapped apart and handed back to the system when freed, so that rasters made
-/// on several threads do not linger in each thread's heap.
-void MapLargeBlocksApart();
-
 /// Throws when the file cannot be written.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

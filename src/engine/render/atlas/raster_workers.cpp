@@ -4,7 +4,7 @@
 #include <atomic>
 #include <exception>
 
-#include "engine/platform/bitmap.h"
+#include "engine/platform/heap.h"
 
 namespace cog {
 namespace {
@@ -24,7 +24,7 @@ struct RasterWorkers::Batch {
 
 RasterWorkers& RasterWorkers::Shared() {
     static RasterWorkers workers([] {
-        MapLargeBlocksApart();
+        ReturnLargeBlocksWhenFreed();
         return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers);
     }());
     return workers;
