@@ -173,7 +173,9 @@ void Autoplayer::Look() {
         scene_ = scene;
         Progress();
         battleStart_ = Now();
-        if (options_.costs) NoteLoads(playtest_.driver.TakeCosts().switches);
+        // Taken whether reported or not, so that a long run does not pile up the costs of its frames.
+        const FrameCosts costs = playtest_.driver.TakeCosts();
+        if (options_.costs) NoteLoads(costs.switches);
         resultRecorded_ = false;
         wave_ = 0;
         errandsDone_ = 0;
