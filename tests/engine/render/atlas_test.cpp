@@ -4,9 +4,12 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/render/atlas/raster_workers.h"
 #include "engine/render/atlas/svg_document.h"
+#include "engine/render/atlas/texture_pages.h"
 
 namespace cog {
 namespace {
@@ -106,6 +109,57 @@ TEST(AtlasTest, NotesMissesForLaterAndANewSceneKeepsOnlyLargePictures) {
     EXPECT_EQ(show(large).slot.texture, first.slot.texture);
     EXPECT_FALSE(show(small).Empty());
     EXPECT_EQ(atlas.PageCount(), 1);
+}
+
+/// Notes the size of every texture made.
+class SizeNotingDevice final : public GraphicsDevice {
+public:
+    std::vector<std::pair<int, int>> made;
+
+    TextureId CreateTexture(int width, int height) override {
+        made.emplace_back(width, height);
+        return static_cast<TextureId>(made.size());
+    }
+    void DestroyTexture(TextureId) override {}
+    void Upload(TextureId, int, int, const Bitmap&) override {}
+    void BeginFrame(int, int, Pixel) override {}
+    void Draw(TextureId, PixelRect, std::span<const Vertex>, std::span<const int>) override {}
+    Bitmap ReadFrame() override { return {}; }
+};
+
+TEST(TexturePagesTest, TheFirstPageIsSquareUntilAScenesArtSpillsOffIt) {
+    SizeNotingDevice device;
+    TexturePages pages(device);
+    pages.Reset(4096, 2048);
+    // Shares of the full page are what make a picture large, whatever the size of the page it would join.
+    EXPECT_TRUE(pages.Add(Bitmap(700, 700)).alone);
+    const TextureSlot first = pages.Add(Bitmap(510, 500));
+    EXPECT_FALSE(first.alone);
+    EXPECT_FLOAT_EQ(first.left, 1.0f / 2048);
+    EXPECT_FLOAT_EQ(first.right, 511.0f / 2048);
+    EXPECT_FLOAT_EQ(first.bottom, 501.0f / 2048);
+    // Four rows of four fill the square page; the seventeenth goes to a page of the full width.
+    for (int i = 1; i < 16; ++i) EXPECT_EQ(pages.Add(Bitmap(510, 500)).texture, first.texture) << i;
+    const TextureSlot spilled = pages.Add(Bitmap(510, 500));
+    EXPECT_NE(spilled.texture, first.texture);
+    EXPECT_FLOAT_EQ(spilled.right, 511.0f / 4096);
+    const std::vector<std::pair<int, int>> sizes{{700, 700}, {2048, 2048}, {4096, 2048}};
+    EXPECT_EQ(device.made, sizes);
+    EXPECT_EQ(pages.RoomOnFewerPages(), 2048L * 2048);
+    EXPECT_TRUE(pages.Outgrown());
+
+    // Once outgrown, later scenes start on the full width; a new start is square again.
+    pages.ResetPages(4096, 2048);
+    EXPECT_FLOAT_EQ(pages.Add(Bitmap(10, 10)).right, 11.0f / 4096);
+    EXPECT_FALSE(pages.Outgrown());
+    pages.Reset(4096, 2048);
+    EXPECT_FLOAT_EQ(pages.Add(Bitmap(10, 10)).right, 11.0f / 2048);
+    // A shared bitmap wider than the square page starts on the full width.
+    pages.ResetPages(4096, 2048);
+    EXPECT_FLOAT_EQ(pages.Add(Bitmap(2500, 100)).right, 2501.0f / 4096);
+    EXPECT_EQ(device.made.back(), std::make_pair(4096, 2048));
+    EXPECT_EQ(pages.RoomOnFewerPages(), 0);
+    EXPECT_FALSE(pages.Outgrown());
 }
 
 }  // namespace

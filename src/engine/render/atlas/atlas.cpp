@@ -80,7 +80,8 @@ void Atlas::BeginFrame(float newBaseScale) {
         Clear();
     }
     if (pagesAfterClear_ == 0) pagesAfterClear_ = pages_.PageCount();
-    if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_)) StartScene();
+    // Every page in use splits batches: what outgrew the narrow first page moves onto one wide page.
+    if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_) || pages_.Outgrown()) StartScene();
     if (frame_ % kFramesBetweenSweeps == 0) DropUnused();
 }
 
@@ -108,8 +109,7 @@ void Atlas::DropUnused() {
     }
     DropStaleAlone();
     // Every page in use splits batches, so repack once what is shown would fit on fewer with room to spare.
-    const long roomOnFewerPages = static_cast<long>(pages_.PageCount() - 1) * pages_.PageArea();
-    if (sharedAreaInUse < roomOnFewerPages / 2) StartScene();
+    if (sharedAreaInUse < pages_.RoomOnFewerPages() / 2) StartScene();
 }
 
 void Atlas::DropStaleAlone() {

@@ -35,6 +35,7 @@ std::optional<PixelRect> ShelfPacker::Place(int rectWidth, int rectHeight) {
 void TexturePages::Reset(int width, int height) {
     for (const TextureId texture : loneTextures_) device_.DestroyTexture(texture);
     loneTextures_.clear();
+    narrowFirst_ = true;
     ResetPages(width, height);
 }
 
@@ -46,7 +47,7 @@ void TexturePages::ResetPages(int width, int height) {
 }
 
 TextureSlot TexturePages::Add(const Bitmap& bitmap) {
-    const bool large = bitmap.width * bitmap.height > PageArea() / kLargestShareOfPage ||
+    const bool large = bitmap.width * bitmap.height > pageWidth_ * pageHeight_ / kLargestShareOfPage ||
                        bitmap.width > pageWidth_ * 3 / 4 || bitmap.height > pageHeight_ / 4;
     if (large) return AddAlone(bitmap);
 
@@ -54,8 +55,19 @@ TextureSlot TexturePages::Add(const Bitmap& bitmap) {
     for (Page& page : pages_) {
         if (const auto slot = TryAdd(page, padded)) return *slot;
     }
-    pages_.push_back({device_.CreateTexture(pageWidth_, pageHeight_), ShelfPacker(pageWidth_, pageHeight_)});
+    const int firstWidth = std::min(pageWidth_, pageHeight_);
+    if (!pages_.empty()) narrowFirst_ = false;
+    const int width = pages_.empty() && narrowFirst_ && padded.width <= firstWidth ? firstWidth : pageWidth_;
+    pages_.push_back(
+        {device_.CreateTexture(width, pageHeight_), width, pageHeight_, ShelfPacker(width, pageHeight_)});
     return TryAdd(pages_.back(), padded).value();
+}
+
+long TexturePages::RoomOnFewerPages() const {
+    long room = 0;
+    for (std::size_t i = 1; i < pages_.size(); ++i)
+        room += static_cast<long>(pages_[i - 1].width) * pages_[i - 1].height;
+    return room;
 }
 
 void TexturePages::Remove(const TextureSlot& slot) {
@@ -73,8 +85,8 @@ std::optional<TextureSlot> TexturePages::TryAdd(Page& page, const Bitmap& padded
     if (!place) return std::nullopt;
     device_.Upload(page.texture, place->x, place->y, padded);
     const PixelRect inner = Expanded(*place, -1);
-    const auto across = [&](int x) { return static_cast<float>(x) / static_cast<float>(pageWidth_); };
-    const auto down = [&](int y) { return static_cast<float>(y) / static_cast<float>(pageHeight_); };
+    const auto across = [&](int x) { return static_cast<float>(x) / static_cast<float>(page.width); };
+    const auto down = [&](int y) { return static_cast<float>(y) / static_cast<float>(page.height); };
     return TextureSlot{page.texture, across(inner.x), down(inner.y), across(inner.x + inner.width),
                        down(inner.y + inner.height)};
 }

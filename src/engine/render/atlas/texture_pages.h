@@ -41,7 +41,8 @@ public:
     TexturePages(const TexturePages&) = delete;
     TexturePages& operator=(const TexturePages&) = delete;
 
-    /// Frees every texture; later pages have this size.
+    /// Frees every texture; later pages have this size, except that the first is only as wide as it is high,
+    /// as a scene seldom fills more, until a scene outgrows it.
     void Reset(int width, int height);
     /// The same, keeping the slots that are alone on their textures.
     void ResetPages(int width, int height);
@@ -50,11 +51,16 @@ public:
     void Remove(const TextureSlot& slot);
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
-    int PageArea() const { return pageWidth_ * pageHeight_; }
+    /// The room on every page but the last, which is what a repack could do without.
+    long RoomOnFewerPages() const;
+    /// The narrow first page has spilled onto another: from a repack on, all goes on pages of the full width.
+    bool Outgrown() const { return pages_.size() > 1 && pages_.front().width < pageWidth_; }
 
 private:
     struct Page {
         TextureId texture;
+        int width;
+        int height;
         ShelfPacker packer;
     };
 
@@ -65,6 +71,7 @@ private:
     int pageWidth_ = 2048;
     int pageHeight_ = 2048;
     std::vector<Page> pages_;
+    bool narrowFirst_ = true;
     std::vector<TextureId> loneTextures_;
 };
 
