@@ -58,16 +58,93 @@ void DrawList::Begin(const Rect& view, Vec2 screenSize) {
     opacity = 1;
 }
 
+std::span<const Vertex> DrawList::VerticesOf(std::size_t batch) const {
+    const std::size_t end = batch + 1 < batches_.size() ? batches_[batch + 1].firstVertex : vertices_.size();
+    return std::span(vertices_).first(end).subspan(batches_[batch].firstVertex);
+}
+
+std::span<const int> DrawList::IndicesOf(std::size_t batch) const {
+    const std::size_t end = batch + 1 < batches_.size() ? batches_[batch + 1].firstIndex : indices_.size();
+    return std::span(indices_).first(end).subspan(batches_[batch].firstIndex);
+}
+
 void DrawList::Submit(GraphicsDevice& device) const {
     for (std::size_t i = 0; i < batches_.size(); ++i) {
-        const Batch& batch = batches_[i];
-        const bool last = i + 1 == batches_.size();
-        const std::size_t vertexEnd = last ? vertices_.size() : batches_[i + 1].firstVertex;
-        const std::size_t indexEnd = last ? indices_.size() : batches_[i + 1].firstIndex;
-        device.Draw(batch.texture, batch.clip,
-                    std::span(vertices_).first(vertexEnd).subspan(batch.firstVertex),
-                    std::span(indices_).first(indexEnd).subspan(batch.firstIndex));
+        device.Draw(batches_[i].texture, batches_[i].clip, VerticesOf(i), IndicesOf(i));
     }
+}
+
+namespace {
+
+/// A pixel's worth of room around a batch's corners: a triangle touches no pixel beyond its bounds.
+constexpr float kJoinMargin = 1;
+
+Rect BoundsOf(std::span<const Vertex> vertices) {
+    if (vertices.empty()) return {};
+    Rect bounds{{vertices.front().x, vertices.front().y}, {vertices.front().x, vertices.front().y}};
+    for (const Vertex& vertex : vertices.subspan(1)) {
+        bounds.min = {std::min(bounds.min.x, vertex.x), std::min(bounds.min.y, vertex.y)};
+        bounds.max = {std::max(bounds.max.x, vertex.x), std::max(bounds.max.y, vertex.y)};
+    }
+    return bounds;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x - kJoinMargin < b.max.x + kJoinMargin && b.min.x - kJoinMargin < a.max.x + kJoinMargin &&
+           a.min.y - kJoinMargin < b.max.y + kJoinMargin && b.min.y - kJoinMargin < a.max.y + kJoinMargin;
+}
+
+}  // namespace
+
+std::size_t DrawList::JoinFor(std::size_t batch) const {
+    // The latest batch of the same texture and clip, if nothing drawn since covers any of this one's pixels.
+    const Rect& bounds = join_.bounds[batch];
+    for (std::size_t later = join_.first.size(); later-- > 0;) {
+        const Batch& other = batches_[join_.first[later]];
+        if (other.texture == batches_[batch].texture && other.clip == batches_[batch].clip) return later;
+        for (std::size_t drawn = join_.first[later]; drawn != kNoBatch; drawn = join_.next[drawn]) {
+            if (Overlap(join_.bounds[drawn], bounds)) return kNoBatch;
+        }
+    }
+    return kNoBatch;
+}
+
+void DrawList::JoinBatches() {
+    const std::size_t count = batches_.size();
+    join_.first.clear();
+    join_.last.clear();
+    join_.next.assign(count, kNoBatch);
+    join_.bounds.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        join_.bounds[i] = BoundsOf(VerticesOf(i));
+        const std::size_t into = JoinFor(i);
+        if (into == kNoBatch) {
+            join_.first.push_back(i);
+            join_.last.push_back(i);
+            continue;
+        }
+        join_.next[join_.last[into]] = i;
+        join_.last[into] = i;
+    }
+    if (join_.first.size() == count) return;
+
+    join_.batches.clear();
+    join_.vertices.clear();
+    join_.indices.clear();
+    for (const std::size_t first : join_.first) {
+        join_.batches.push_back(
+            {batches_[first].texture, batches_[first].clip, join_.vertices.size(), join_.indices.size()});
+        for (std::size_t member = first; member != kNoBatch; member = join_.next[member]) {
+            const int offset = static_cast<int>(join_.vertices.size() - join_.batches.back().firstVertex);
+            const std::span<const Vertex> own = VerticesOf(member);
+            join_.vertices.insert(join_.vertices.end(), own.begin(), own.end());
+            for (const int index : IndicesOf(member)) join_.indices.push_back(index + offset);
+        }
+    }
+    // Swapped, so that both keep their room for the next frame.
+    std::swap(batches_, join_.batches);
+    std::swap(vertices_, join_.vertices);
+    std::swap(indices_, join_.indices);
 }
 
 namespace {

@@ -75,6 +75,10 @@ public:
 
     // The renderer's side.
     void Begin(const Rect& view, Vec2 screenSize);
+    /// Draws together the batches of one texture and clip where nothing drawn between them overlaps what they
+    /// draw, which leaves every pixel as it was: figures whose pictures lie on two pages then cost a few draw
+    /// calls, not one each.
+    void JoinBatches();
     void Submit(GraphicsDevice& device) const;
     int DrawCalls() const { return static_cast<int>(batches_.size()); }
     /// Where on the screen this list draws otherwise than `last`, into `areas`: around the triangles that
@@ -115,12 +119,34 @@ private:
                  Pixel color);
     void AddGlyphs(const TextLayout& text, const Affine& toScreen, float fontPixels, const GlyphPass& pass);
 
+    static constexpr auto kNoBatch = static_cast<std::size_t>(-1);
+
+    /// Room for joining batches, kept from frame to frame.
+    struct Joining {
+        /// Of each joined batch, its first and last member.
+        std::vector<std::size_t> first;
+        std::vector<std::size_t> last;
+        /// Of each batch, the next member of its joined batch, and where on the screen it draws.
+        std::vector<std::size_t> next;
+        std::vector<Rect> bounds;
+        std::vector<Batch> batches;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    /// The joined batch that a batch may join, or `kNoBatch`.
+    std::size_t JoinFor(std::size_t batch) const;
+    /// Where a batch's triangles lie in its vertices and indices.
+    std::span<const Vertex> VerticesOf(std::size_t batch) const;
+    std::span<const int> IndicesOf(std::size_t batch) const;
+
     Atlas& atlas_;
     Affine worldToScreen_;
     std::vector<PixelRect> clips_;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    Joining join_;
 };
 
 }  // namespace cog

@@ -71,6 +71,7 @@ void Renderer::Build() {
         DrawScenes(list);
     }
     DebugLines::Draw(list);
+    list.JoinBatches();
 
     const Frame frame{RoundToInt(screen.x), RoundToInt(screen.y), Background()};
     const bool resized = std::exchange(frame_, frame) != frame;

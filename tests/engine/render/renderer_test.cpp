@@ -139,6 +139,38 @@ TEST_F(RendererTest, EveryModeSharesOneDrawCallAndDrawsTheSameTwice) {
     EXPECT_TRUE(frame.pixels == offscreen.Capture().pixels);
 }
 
+TEST_F(RendererTest, PicturesOfOneTextureDrawTogetherWhereNothingBetweenThemOverlapsThem) {
+    // At the design's size a wall is large enough for a texture of its own, and a flag shares a page.
+    Screen::SetSize({1080, 1920});
+    WriteAsset("art/wall.svg",
+               R"(<svg width="600" height="600"><rect width="600" height="600" fill="#fff"/></svg>)");
+    const auto wallAndFlag = [](Vec2 at, int order, const char* wallColor) {
+        return fmt::format(
+            R"({{"name": "Wall", "position": [{0}, {1}], "SpriteRenderer": {{"sprite": "wall", "size": 6, )"
+            R"("order": {2}, "color": "{3}"}}}}, {{"name": "Flag", "position": [{0}, {1}], "SpriteRenderer": )"
+            R"({{"sprite": "flag", "size": 1, "order": {4}}}}})",
+            at.x, at.y, order, wallColor, order + 1);
+    };
+    const Vec2 first{-2.5f, 4};
+    const struct {
+        const char* layout;
+        Vec2 second;
+        int calls;
+        // Where the second flag is, what shows at the first one.
+        std::string_view atFirst;
+    } cases[] = {{"apart: the second wall and flag join the first ones' batches", {2.5f, -4}, 2, "0000FF"},
+                 {"stacked: the second wall covers the first flag", {-2.5f, 3}, 4, "00FF00"}};
+    for (const auto& [layout, second, calls, atFirst] : cases) {
+        LoadSceneText(
+            fmt::format("[{}, {}]", wallAndFlag(first, 0, "#ff0000"), wallAndFlag(second, 2, "#00ff00")));
+        EXPECT_EQ(offscreen.CountDrawCalls(), calls) << layout;
+        Draw();
+        EXPECT_EQ(At(first), atFirst) << layout;
+        EXPECT_EQ(At(second), "0000FF") << layout;
+        EXPECT_EQ(At(first + Vec2(-2.5f, 2.5f)), "FF0000") << layout;
+    }
+}
+
 TEST_F(RendererTest, TheAtlasRasterisesAGrowingPictureAFewTimesAndForgetsAnOldScene) {
     const std::unique_ptr<GraphicsDevice> device = CreateNullDevice();
     Renderer renderer(*device);
