@@ -13,7 +13,7 @@ namespace {
 
 /// A picture larger than this many pixels is drawn in bands, one to a thread at a time; smaller ones whole,
 /// as each band reads and outlines the whole document again.
-constexpr long kBandedPixels = 512 * 512;
+constexpr long kBandedPixels = 512L * 512;
 /// The rasteriser steps down a slanted edge in whole fixed-point units, so the edge drifts by up to a pixel
 /// in two hundred rows, and each band starts it afresh: in short bands the steps between them stay well
 /// under a pixel.
