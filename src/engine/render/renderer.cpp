@@ -54,7 +54,8 @@ bool Renderer::DrawChanged() {
 void Renderer::Build() {
     const Vec2 screen = Screen::Size();
     const int sceneId = Scenes::Roots().front()->InstanceId();
-    if (std::exchange(sceneId_, sceneId) != sceneId) atlas_.StartScene();
+    if (std::exchange(sceneId_, sceneId) != sceneId) atlas_.StartScene(sceneMayReturn_);
+    sceneMayReturn_ = Scenes::CurrentMayReturn();
     atlas_.BeginFrame(std::min(screen.x / kDesignSize.x, screen.y / kDesignSize.y));
 
     const DrawList& last = lists_[current_];

@@ -86,6 +86,8 @@ private:
     std::vector<PixelRect> changes_;
     bool stale_ = true;
     int sceneId_ = 0;
+    /// Of the scene shown in the frame built last.
+    bool sceneMayReturn_ = true;
 };
 
 /// Pictures and figures of the current frame without a display. It costs nothing until it is asked.

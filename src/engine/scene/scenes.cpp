@@ -24,6 +24,8 @@ namespace {
 
 std::vector<std::unique_ptr<Node>> roots;
 std::unique_ptr<Node> templateRoot;
+/// The scene root that is shown once; none when 0.
+int shownOnce = 0;
 std::map<std::string, Ref<Node>, std::less<>> templates;
 
 std::string SceneFile(std::string_view name) { return fmt::format("scenes/{}.json", name); }
@@ -66,6 +68,9 @@ std::shared_ptr<SceneLoad> Scenes::Unload(std::string_view name) {
     requests_.push_back({.name = std::string(name), .unload = true});
     return requests_.back().status;
 }
+
+void Scenes::ShowCurrentOnce() { shownOnce = CurrentRoot().InstanceId(); }
+bool Scenes::CurrentMayReturn() { return CurrentRoot().InstanceId() != shownOnce; }
 
 bool Scenes::IsLoaded(std::string_view name) { return IndexOfScene(name).has_value(); }
 bool Scenes::Exists(std::string_view name) { return Assets::Exists(SceneFile(name)); }

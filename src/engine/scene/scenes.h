@@ -35,6 +35,11 @@ public:
     static bool Exists(std::string_view name);
     /// The scene that takes new top-level nodes: the earliest of those loaded.
     static const std::string& CurrentName() { return CurrentRoot().Name(); }
+    /// Tells that the current scene is shown once (an opening splash): what only it showed need not be kept
+    /// for its return once another replaces it.
+    static void ShowCurrentOnce();
+    /// Whether the current scene may be shown again after it is replaced.
+    static bool CurrentMayReturn();
 
     /// The root of assets/templates/<name>.json, loaded on first use and kept. Throws DataError.
     static Ref<Node> Template(std::string_view name);

@@ -22,6 +22,8 @@ const char* SplashScene::FirstScene() {
 }
 
 void SplashScene::OnStart() {
+    // The game opens on the splash once, so the art that only it shows is freed as it ends.
+    Scenes::ShowCurrentOnce();
     count = 0;
     isOutOfLoading = false;
     StartRoutine(Cap());

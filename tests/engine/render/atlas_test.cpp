@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -62,6 +64,21 @@ TEST(PictureRasterTest, ManyThreadsDrawTheSameBitsAsOneAndBandsMatchTheWholePict
     ASSERT_EQ(whole.height, serial[0].bitmap.height);
     EXPECT_LE(LargestDifference(whole, serial[0].bitmap), 24);
     EXPECT_TRUE(RasteriseSvg(document.Compose(90, 120)).pixels == serial[3].bitmap.pixels);
+
+    // Handed on band by band, in order and without a gap, the pixels are the same.
+    for (const std::size_t i : {0, 1}) {
+        Bitmap assembled(jobs[i].width, jobs[i].height);
+        int nextRow = 0;
+        RasteriseInBands(jobs[i], together, [&](int firstRow, const Bitmap& rows) {
+            EXPECT_EQ(firstRow, nextRow);
+            ASSERT_EQ(rows.width, assembled.width);
+            ASSERT_LE(firstRow + rows.height, assembled.height);
+            std::ranges::copy(rows.pixels, assembled.Row(firstRow));
+            nextRow = firstRow + rows.height;
+        });
+        EXPECT_EQ(nextRow, jobs[i].height) << i;
+        EXPECT_TRUE(assembled.pixels == serial[i].bitmap.pixels) << i;
+    }
 }
 
 TEST(RasterWorkersTest, RunsEveryTaskOnceAndPassesOnAFailure) {
@@ -109,6 +126,73 @@ TEST(AtlasTest, NotesMissesForLaterAndANewSceneKeepsOnlyLargePictures) {
     EXPECT_EQ(show(large).slot.texture, first.slot.texture);
     EXPECT_FALSE(show(small).Empty());
     EXPECT_EQ(atlas.PageCount(), 1);
+}
+
+/// Keeps the pixels of every texture alive.
+class PixelKeepingDevice final : public GraphicsDevice {
+public:
+    std::map<TextureId, Bitmap> textures;
+
+    TextureId CreateTexture(int width, int height) override {
+        textures[next_] = Bitmap(width, height);
+        return next_++;
+    }
+    void DestroyTexture(TextureId texture) override { textures.erase(texture); }
+    void Upload(TextureId texture, int x, int y, const Bitmap& bitmap) override {
+        Bitmap& target = textures.at(texture);
+        for (int row = 0; row < bitmap.height; ++row)
+            std::ranges::copy_n(bitmap.Row(row), bitmap.width, target.Row(y + row) + x);
+    }
+    void BeginFrame(int, int, Pixel) override {}
+    void Draw(TextureId, PixelRect, std::span<const Vertex>, std::span<const int>) override {}
+    Bitmap ReadFrame() override { return {}; }
+
+private:
+    TextureId next_ = 1;
+};
+
+TEST(AtlasTest, AfterASceneShownOnceOnlyTheLargePicturesItAloneShowedAreFreedAndComeBackTheSame) {
+    PixelKeepingDevice device;
+    Atlas atlas(device);
+    const SvgDocument backdrop(kLandscape);
+    const SvgDocument curtain(
+        R"(<svg width="300" height="400"><circle cx="150" cy="200" r="150" fill="#fff"/></svg>)");
+    const SvgDocument later(R"(<svg width="300" height="400"><rect width="300" height="400"/></svg>)");
+    const auto frame = [&](std::initializer_list<const SvgDocument*> documents) {
+        atlas.BeginFrame(1);
+        atlas.NoteMisses(true);
+        for (const SvgDocument* document : documents)
+            atlas.Picture(*document, Atlas::kWholePicture, PictureVariant::Plain, 3);
+        atlas.NoteMisses(false);
+        atlas.RasteriseNoted();
+        std::vector<TextureSlot> slots;
+        for (const SvgDocument* document : documents)
+            slots.push_back(atlas.Picture(*document, Atlas::kWholePicture, PictureVariant::Plain, 3).slot);
+        return slots;
+    };
+    const std::vector<TextureSlot> first = frame({&backdrop, &curtain});
+    ASSERT_TRUE(first[0].alone && first[1].alone);
+    // A large picture goes on its texture band by band.
+    const Bitmap shown = device.textures.at(first[0].texture);
+    const PictureJob whole{&backdrop, PictureJob::kWholePicture, PictureVariant::Plain, 600, 800};
+    ASSERT_TRUE(IsBanded(whole));
+    EXPECT_TRUE(shown.pixels ==
+                RasterisePictures({&whole, 1}, RasterWorkers::Shared()).front().bitmap.pixels);
+    frame({&curtain});
+
+    // The curtain closes over the next scene's first frame and stays; the backdrop goes before its art comes.
+    atlas.StartScene(false);
+    EXPECT_EQ(frame({&curtain, &later})[0].texture, first[1].texture);
+    EXPECT_FALSE(device.textures.contains(first[0].texture));
+    EXPECT_EQ(atlas.ImageCount(), 2);
+
+    // A scene that may come back keeps its large pictures out of sight, and one freed is drawn the same.
+    atlas.StartScene();
+    const TextureSlot again = frame({&backdrop})[0];
+    EXPECT_TRUE(device.textures.at(again.texture).pixels == shown.pixels);
+    atlas.StartScene();
+    frame({&curtain});
+    EXPECT_EQ(atlas.ImageCount(), 3);
 }
 
 /// Notes the size of every texture made.

@@ -70,6 +70,9 @@ Vec2 TopLeft(PixelRect rect) { return {rect.x, rect.y}; }
 
 Vec2 BottomRight(PixelRect rect) { return {rect.x + rect.width, rect.y + rect.height}; }
 
+/// The size of a raster's pixel in the picture's own pixels.
+Vec2 PixelSize(const PictureJob& job) { return job.document->Size() / Vec2(job.width, job.height); }
+
 }  // namespace
 
 void Atlas::BeginFrame(float newBaseScale) {
@@ -81,7 +84,7 @@ void Atlas::BeginFrame(float newBaseScale) {
     }
     if (pagesAfterClear_ == 0) pagesAfterClear_ = pages_.PageCount();
     // Every page in use splits batches: what outgrew the narrow first page moves onto one wide page.
-    if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_) || pages_.Outgrown()) StartScene();
+    if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_) || pages_.Outgrown()) Repack();
     if (frame_ % kFramesBetweenSweeps == 0) DropUnused();
 }
 
@@ -89,10 +92,32 @@ void Atlas::Clear() {
     entries_.clear();
     missing_.clear();
     pagesAfterClear_ = 0;
+    leftSceneStart_.reset();
     pages_.Reset(PageWidth(), kPageHeight);
 }
 
-void Atlas::StartScene() {
+void Atlas::StartScene(bool lastSceneReturns) {
+    // The next frame is the new scene's first.
+    const int nextFrame = frame_ + 1;
+    if (!lastSceneReturns) leftSceneStart_ = sceneStart_;
+    sceneStart_ = nextFrame;
+    Repack();
+}
+
+void Atlas::DropLeftScene() {
+    if (!leftSceneStart_) return;
+    // Whatever the new scene's first frame shows has been marked shown in it by now.
+    const int leftStart = *std::exchange(leftSceneStart_, std::nullopt);
+    std::erase_if(entries_, [&](const auto& keyed) {
+        const Entry& entry = keyed.second;
+        const bool onlyLeft = entry.lastShown >= leftStart && entry.lastShown < sceneStart_;
+        if (!onlyLeft || !entry.image.slot.alone) return false;
+        pages_.Remove(entry.image.slot);
+        return true;
+    });
+}
+
+void Atlas::Repack() {
     std::erase_if(entries_, [](const auto& keyed) { return !keyed.second.image.slot.alone; });
     missing_.clear();
     pagesAfterClear_ = 0;
@@ -109,7 +134,7 @@ void Atlas::DropUnused() {
     }
     DropStaleAlone();
     // Every page in use splits batches, so repack once what is shown would fit on fewer with room to spare.
-    if (sharedAreaInUse < pages_.RoomOnFewerPages() / 2) StartScene();
+    if (sharedAreaInUse < pages_.RoomOnFewerPages() / 2) Repack();
 }
 
 void Atlas::DropStaleAlone() {
@@ -166,6 +191,7 @@ const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureV
                     .picture = {&document, part, variant, WholePixels(size.x * rasterScale),
                                 WholePixels(size.y * rasterScale)}};
     if (notesMisses_) return Note(std::move(missing));
+    if (Streams(missing.picture)) return AddStreamed(missing);
     return AddPicture(missing, RasterisePictures({&missing.picture, 1}, RasterWorkers::Shared()).front());
 }
 
@@ -177,6 +203,7 @@ const AtlasImage& Atlas::Note(Missing missing) {
 }
 
 bool Atlas::RasteriseNoted() {
+    DropLeftScene();
     if (missing_.empty()) return false;
     std::vector<Missing> missing = std::exchange(missing_, {});
     // Added in the order they were asked for, so that the pages pack as when each is rasterised on its own.
@@ -190,6 +217,7 @@ bool Atlas::RasteriseNoted() {
                 glyphs.push_back(&each);
                 continue;
             }
+            if (Streams(each.picture)) continue;
             pictures.push_back(each.picture);
             pixels += static_cast<long>(each.picture.width) * each.picture.height;
         }
@@ -205,6 +233,10 @@ bool Atlas::RasteriseNoted() {
                 Add(each.key, each.glyph, each.topLeft, each.bottomRight);
                 continue;
             }
+            if (Streams(each.picture)) {
+                AddStreamed(each);
+                continue;
+            }
             AddPicture(each, *raster);
             *raster++ = {};
         }
@@ -214,9 +246,27 @@ bool Atlas::RasteriseNoted() {
 
 const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster& raster) {
     const PictureJob& job = missing.picture;
-    const Vec2 pixelSize = job.document->Size() / Vec2(job.width, job.height);
+    const Vec2 pixelSize = PixelSize(job);
     return Add(missing.key, raster.bitmap, TopLeft(raster.area) * pixelSize,
                BottomRight(raster.area) * pixelSize);
+}
+
+bool Atlas::Streams(const PictureJob& job) const {
+    return job.part == kWholePicture && IsBanded(job) && pages_.IsLarge(job.width, job.height);
+}
+
+const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
+    const PictureJob& job = missing.picture;
+    const TextureSlot slot = pages_.AddAlone(job.width, job.height);
+    try {
+        RasteriseInBands(job, RasterWorkers::Shared(),
+                         [&](int firstRow, const Bitmap& rows) { pages_.UploadRows(slot, firstRow, rows); });
+    } catch (...) {
+        pages_.Remove(slot);
+        throw;
+    }
+    const AtlasImage image{slot, {0, 0}, Vec2(job.width, job.height) * PixelSize(job)};
+    return (entries_[missing.key] = {image, job.width * job.height, frame_}).image;
 }
 
 const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {

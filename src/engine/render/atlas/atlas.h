@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -36,8 +37,10 @@ public:
     /// Starts afresh.
     void Clear();
     /// Repacks the shared pages, so that a new scene's pictures fit on one. Pictures large enough to have a
-    /// texture of their own stay, as the next scene may well show them again.
-    void StartScene();
+    /// texture of their own stay, as the next scene may well show them again, unless the scene left will not
+    /// come back: then those that it showed and the new scene's first frame does not are freed before that
+    /// frame's pictures are rasterised.
+    void StartScene(bool lastSceneReturns = true);
 
     /// While on, a picture without a raster is only noted, and draws as nothing.
     void NoteMisses(bool on) { notesMisses_ = on; }
@@ -78,7 +81,12 @@ private:
     const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight);
     const AtlasImage& Note(Missing missing);
     const AtlasImage& AddPicture(const Missing& missing, const PictureRaster& raster);
+    /// A large picture goes on its texture band by band, as it is rasterised, rather than whole.
+    bool Streams(const PictureJob& job) const;
+    const AtlasImage& AddStreamed(const Missing& missing);
+    void Repack();
     void DropUnused();
+    void DropLeftScene();
     void DropStaleAlone();
     int PageWidth() const;
 
@@ -88,6 +96,10 @@ private:
     bool notesMisses_ = false;
     float baseScale_ = 1;
     int frame_ = 0;
+    /// The first frame of the scene shown now, and of the scene left for good while its pictures are still
+    /// to be freed.
+    int sceneStart_ = 0;
+    std::optional<int> leftSceneStart_;
     int pagesAfterClear_ = 0;
 };
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "engine/render/atlas/bitmap_filters.h"
 #include "engine/render/atlas/raster_workers.h"
@@ -29,8 +32,7 @@ std::vector<Band> BandsOf(std::span<const PictureJob> jobs) {
     std::vector<Band> bands;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         const PictureJob& job = jobs[i];
-        const bool banded = static_cast<long>(job.width) * job.height > kBandedPixels;
-        const int rows = banded ? kBandRows : job.height;
+        const int rows = IsBanded(job) ? kBandRows : job.height;
         for (int first = 0; first < job.height; first += rows) {
             bands.push_back({i, first, std::min(rows, job.height - first)});
         }
@@ -48,15 +50,25 @@ std::string Markup(const PictureJob& job, const Band& band) {
     return document.ComposeRows(part, job.width, job.height, band.firstRow, band.rows);
 }
 
-void DrawBand(const PictureJob& job, const Band& band, Bitmap& whole) {
+Bitmap DrawnBand(const PictureJob& job, const Band& band) {
     Bitmap drawn = RasteriseSvg(Markup(job, band));
+    if (band.rows != job.height && (drawn.width != job.width || drawn.height != band.rows))
+        throw std::runtime_error("a band came out of size");
+    return drawn;
+}
+
+void DrawBand(const PictureJob& job, const Band& band, Bitmap& whole) {
+    Bitmap drawn = DrawnBand(job, band);
     if (band.rows == job.height) {
         whole = std::move(drawn);
         return;
     }
-    if (drawn.width != job.width || drawn.height != band.rows)
-        throw std::runtime_error("a band came out of size");
     std::memcpy(whole.Row(band.firstRow), drawn.pixels.data(), drawn.pixels.size() * sizeof(Pixel));
+}
+
+void ApplyVariant(PictureVariant variant, Bitmap& bitmap) {
+    if (variant == PictureVariant::Grey) MakeGrey(bitmap);
+    if (variant == PictureVariant::Silhouette) MakeSilhouette(bitmap);
 }
 
 PictureRaster Finished(const PictureJob& job, Bitmap bitmap) {
@@ -66,12 +78,13 @@ PictureRaster Finished(const PictureJob& job, Bitmap bitmap) {
         if (!area.Empty()) area = Expanded(area, 1);
         bitmap = Cropped(bitmap, area);
     }
-    if (job.variant == PictureVariant::Grey) MakeGrey(bitmap);
-    if (job.variant == PictureVariant::Silhouette) MakeSilhouette(bitmap);
+    ApplyVariant(job.variant, bitmap);
     return {std::move(bitmap), area};
 }
 
 }  // namespace
+
+bool IsBanded(const PictureJob& job) { return static_cast<long>(job.width) * job.height > kBandedPixels; }
 
 std::vector<PictureRaster> RasterisePictures(std::span<const PictureJob> jobs, RasterWorkers& workers) {
     const std::vector<Band> bands = BandsOf(jobs);
@@ -90,6 +103,44 @@ std::vector<PictureRaster> RasterisePictures(std::span<const PictureJob> jobs, R
         rasters[at] = Finished(jobs[at], std::move(drawn[at]));
     });
     return rasters;
+}
+
+void RasteriseInBands(const PictureJob& job, RasterWorkers& workers,
+                      const std::function<void(int firstRow, const Bitmap& rows)>& take) {
+    if (!IsBanded(job) || job.part != PictureJob::kWholePicture)
+        throw std::logic_error("only a whole banded picture is drawn band by band");
+    const std::vector<Band> bands = BandsOf({&job, 1});
+    std::vector<Bitmap> drawn(bands.size());
+    std::vector<bool> done(bands.size());
+    std::mutex mutex;
+    std::size_t taken = 0;
+    const auto takeReady = [&] {
+        while (taken < bands.size()) {
+            Bitmap rows;
+            {
+                const std::lock_guard lock(mutex);
+                if (!done[taken]) return;
+                rows = std::move(drawn[taken]);
+            }
+            take(bands[taken].firstRow, rows);
+            ++taken;
+        }
+    };
+    // The caller hands on what is ready after each band it draws, so that only the bands drawn meanwhile by
+    // the other threads wait in memory, and no thread waits at a barrier.
+    const std::thread::id caller = std::this_thread::get_id();
+    workers.ForEach(static_cast<int>(bands.size()), [&](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        Bitmap rows = DrawnBand(job, bands[at]);
+        ApplyVariant(job.variant, rows);
+        {
+            const std::lock_guard lock(mutex);
+            drawn[at] = std::move(rows);
+            done[at] = true;
+        }
+        if (std::this_thread::get_id() == caller) takeReady();
+    });
+    takeReady();
 }
 
 }  // namespace cog

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -32,8 +33,17 @@ struct PictureRaster {
     PixelRect area;
 };
 
+/// Whether a job is drawn in bands of rows.
+bool IsBanded(const PictureJob& job);
+
 /// One raster for each job, in order. The bands of a picture are the same whoever draws them, so the pixels
 /// never depend on how many threads shared the work. Throws what the first failing job threw.
 std::vector<PictureRaster> RasterisePictures(std::span<const PictureJob> jobs, RasterWorkers& workers);
+
+/// The pixels of a banded job's whole picture, handed to `take` on the caller's thread band by band, top
+/// down, as they are drawn, so that the whole raster is seldom held at once. They are those that
+/// `RasterisePictures` draws.
+void RasteriseInBands(const PictureJob& job, RasterWorkers& workers,
+                      const std::function<void(int firstRow, const Bitmap& rows)>& take);
 
 }  // namespace cog

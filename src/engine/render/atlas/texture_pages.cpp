@@ -46,10 +46,17 @@ void TexturePages::ResetPages(int width, int height) {
     pageHeight_ = height;
 }
 
+bool TexturePages::IsLarge(int width, int height) const {
+    return width * height > pageWidth_ * pageHeight_ / kLargestShareOfPage || width > pageWidth_ * 3 / 4 ||
+           height > pageHeight_ / 4;
+}
+
 TextureSlot TexturePages::Add(const Bitmap& bitmap) {
-    const bool large = bitmap.width * bitmap.height > pageWidth_ * pageHeight_ / kLargestShareOfPage ||
-                       bitmap.width > pageWidth_ * 3 / 4 || bitmap.height > pageHeight_ / 4;
-    if (large) return AddAlone(bitmap);
+    if (IsLarge(bitmap.width, bitmap.height)) {
+        const TextureSlot slot = AddAlone(bitmap.width, bitmap.height);
+        UploadRows(slot, 0, bitmap);
+        return slot;
+    }
 
     const Bitmap padded = WithRepeatedEdge(bitmap);
     for (Page& page : pages_) {
@@ -74,10 +81,13 @@ void TexturePages::Remove(const TextureSlot& slot) {
     if (std::erase(loneTextures_, slot.texture) != 0) device_.DestroyTexture(slot.texture);
 }
 
-TextureSlot TexturePages::AddAlone(const Bitmap& bitmap) {
-    const TextureId texture = loneTextures_.emplace_back(device_.CreateTexture(bitmap.width, bitmap.height));
-    device_.Upload(texture, 0, 0, bitmap);
+TextureSlot TexturePages::AddAlone(int width, int height) {
+    const TextureId texture = loneTextures_.emplace_back(device_.CreateTexture(width, height));
     return {texture, 0, 0, 1, 1, true};
+}
+
+void TexturePages::UploadRows(const TextureSlot& slot, int firstRow, const Bitmap& rows) {
+    device_.Upload(slot.texture, 0, firstRow, rows);
 }
 
 std::optional<TextureSlot> TexturePages::TryAdd(Page& page, const Bitmap& padded) {

@@ -47,6 +47,12 @@ public:
     /// The same, keeping the slots that are alone on their textures.
     void ResetPages(int width, int height);
     TextureSlot Add(const Bitmap& bitmap);
+    /// Whether a bitmap of that size gets a texture of its own.
+    bool IsLarge(int width, int height) const;
+    /// A texture of its own for a large bitmap of that size, to be filled with `UploadRows`, so that the
+    /// whole bitmap need never be held at once.
+    TextureSlot AddAlone(int width, int height);
+    void UploadRows(const TextureSlot& slot, int firstRow, const Bitmap& rows);
     /// Frees a slot that is alone on its texture.
     void Remove(const TextureSlot& slot);
 
@@ -64,7 +70,6 @@ private:
         ShelfPacker packer;
     };
 
-    TextureSlot AddAlone(const Bitmap& bitmap);
     std::optional<TextureSlot> TryAdd(Page& page, const Bitmap& padded);
 
     GraphicsDevice& device_;
