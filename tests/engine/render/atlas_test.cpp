@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/atlas/bitmap_filters.h"
 #include "engine/render/atlas/raster_workers.h"
 #include "engine/render/atlas/svg_document.h"
 #include "engine/render/atlas/texture_pages.h"
@@ -186,13 +187,52 @@ TEST(AtlasTest, AfterASceneShownOnceOnlyTheLargePicturesItAloneShowedAreFreedAnd
     EXPECT_FALSE(device.textures.contains(first[0].texture));
     EXPECT_EQ(atlas.ImageCount(), 2);
 
-    // A scene that may come back keeps its large pictures out of sight, and one freed is drawn the same.
+    // A scene that may come back keeps its large pictures, packed where their textures were, and one freed
+    // is drawn the same.
+    const Bitmap curtainShown = device.textures.at(first[1].texture);
     atlas.StartScene();
     const TextureSlot again = frame({&backdrop})[0];
     EXPECT_TRUE(device.textures.at(again.texture).pixels == shown.pixels);
+    EXPECT_EQ(device.textures.size(), 1);
     atlas.StartScene();
-    frame({&curtain});
+    const TextureSlot restored = frame({&curtain})[0];
+    EXPECT_TRUE(device.textures.at(restored.texture).pixels == curtainShown.pixels);
     EXPECT_EQ(atlas.ImageCount(), 3);
+
+    // Out of sight for a while, a packed picture gives up its texture too.
+    for (int i = 0; i < 240; ++i) frame({});
+    EXPECT_TRUE(device.textures.empty());
+    EXPECT_TRUE(device.textures.at(frame({&backdrop})[0].texture).pixels == shown.pixels);
+}
+
+TEST(PackedRowsTest, RowsComeBackAsTheyWereAddedInBandsOfAnySize) {
+    Bitmap noisy(7, 5);
+    for (std::size_t i = 0; i < noisy.pixels.size(); ++i)
+        noisy.pixels[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 3), 9, 255};
+    const Bitmap flat(7, 4, {1, 2, 3, 4});
+    const Bitmap narrow(1, 6, {5, 6, 7, 8});
+    for (const Bitmap* first : std::initializer_list<const Bitmap*>{&noisy, &flat, &narrow}) {
+        PackedRows packed;
+        packed.Add(*first);
+        packed.Add(*first);
+        for (const int bandRows : {1, 3, 64}) {
+            Bitmap twice(first->width, 2 * first->height);
+            std::ranges::copy(first->pixels, twice.pixels.begin());
+            std::ranges::copy(first->pixels, twice.Row(first->height));
+            Bitmap unpacked(first->width, 2 * first->height);
+            packed.Unpack(bandRows, [&](int firstRow, const Bitmap& rows) {
+                EXPECT_LE(rows.height, bandRows);
+                std::ranges::copy(rows.pixels, unpacked.Row(firstRow));
+            });
+            EXPECT_TRUE(unpacked.pixels == twice.pixels)
+                << first->width << "x" << first->height << " " << bandRows;
+        }
+    }
+    PackedRows packed;
+    packed.Add(flat);
+    // One run a row.
+    EXPECT_EQ(packed.Bytes(), 4 * (sizeof(std::uint32_t) + sizeof(Pixel)));
+    EXPECT_THROW(packed.Add(narrow), std::invalid_argument);
 }
 
 /// Notes the size of every texture made.

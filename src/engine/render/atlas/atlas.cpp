@@ -38,6 +38,12 @@ constexpr int kFramesBetweenSweeps = 120;
 /// Large pictures out of sight keep their textures up to this many pixels, the latest shown first: the
 /// curtain, a popup's glow or the shop's tray come back often, and each costs a long raster.
 constexpr long kStaleAlonePixels = 12L << 20;
+/// A large picture's pixels are kept packed beside its texture when they pack into this share of their size.
+constexpr std::size_t kPackedShare = 3;
+/// Large pictures out of sight whose pixels are kept packed give up their textures, and keep the packed
+/// pixels up to this many bytes, the latest shown first.
+constexpr std::size_t kPutAwayBytes = 24 << 20;
+constexpr int kRestoredRows = 64;
 /// The rasters of one frame are made this many pixels at a time, so that the first frame of a scene never
 /// holds all of its rasters in memory at once.
 constexpr long kPixelsRasterisedTogether = 4L << 20;
@@ -93,28 +99,48 @@ void Atlas::Clear() {
     missing_.clear();
     pagesAfterClear_ = 0;
     leftSceneStart_.reset();
+    sceneStartPending_ = false;
     pages_.Reset(PageWidth(), kPageHeight);
 }
 
 void Atlas::StartScene(bool lastSceneReturns) {
     // The next frame is the new scene's first.
     const int nextFrame = frame_ + 1;
-    if (!lastSceneReturns) leftSceneStart_ = sceneStart_;
+    leftSceneStart_ = lastSceneReturns ? std::nullopt : std::optional(sceneStart_);
     sceneStart_ = nextFrame;
+    sceneStartPending_ = true;
     Repack();
 }
 
 void Atlas::DropLeftScene() {
+    if (!std::exchange(sceneStartPending_, false)) return;
+    // Whatever the new scene's first frame shows has been marked shown in it by now; what it does not show
+    // gives up its texture before the frame's new pictures take theirs.
+    for (auto& [key, entry] : entries_) {
+        if (entry.lastShown < sceneStart_ && !entry.packed.Empty() && !entry.putAway) PutAway(entry);
+    }
     if (!leftSceneStart_) return;
-    // Whatever the new scene's first frame shows has been marked shown in it by now.
     const int leftStart = *std::exchange(leftSceneStart_, std::nullopt);
     std::erase_if(entries_, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
         const bool onlyLeft = entry.lastShown >= leftStart && entry.lastShown < sceneStart_;
         if (!onlyLeft || !entry.image.slot.alone) return false;
-        pages_.Remove(entry.image.slot);
+        if (!entry.putAway) pages_.Remove(entry.image.slot);
         return true;
     });
+}
+
+void Atlas::PutAway(Entry& entry) {
+    pages_.Remove(entry.image.slot);
+    entry.putAway = true;
+}
+
+void Atlas::Restore(Entry& entry) {
+    const TextureSlot slot = pages_.AddAlone(entry.packed.Width(), entry.packed.Height());
+    entry.packed.Unpack(kRestoredRows,
+                        [&](int firstRow, const Bitmap& rows) { pages_.UploadRows(slot, firstRow, rows); });
+    entry.image.slot = slot;
+    entry.putAway = false;
 }
 
 void Atlas::Repack() {
@@ -145,8 +171,15 @@ void Atlas::DropStaleAlone() {
     }
     std::ranges::sort(stale, std::greater{});
     long kept = 0;
+    std::size_t packed = 0;
     for (const auto& [lastShown, key] : stale) {
-        const Entry& entry = entries_.at(key);
+        Entry& entry = entries_.at(key);
+        if (!entry.packed.Empty()) {
+            if (!entry.putAway) PutAway(entry);
+            packed += entry.packed.Bytes();
+            if (packed > kPutAwayBytes) entries_.erase(key);
+            continue;
+        }
         kept += entry.area;
         if (kept <= kStaleAlonePixels) continue;
         pages_.Remove(entry.image.slot);
@@ -157,8 +190,10 @@ void Atlas::DropStaleAlone() {
 const AtlasImage* Atlas::Find(std::uint64_t key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
-    found->second.lastShown = frame_;
-    return &found->second.image;
+    Entry& entry = found->second;
+    entry.lastShown = frame_;
+    if (entry.putAway) Restore(entry);
+    return &entry.image;
 }
 
 const AtlasImage* Atlas::FindNear(std::uint64_t source, float wantedStep) {
@@ -258,15 +293,20 @@ bool Atlas::Streams(const PictureJob& job) const {
 const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
     const PictureJob& job = missing.picture;
     const TextureSlot slot = pages_.AddAlone(job.width, job.height);
+    PackedRows packed;
     try {
-        RasteriseInBands(job, RasterWorkers::Shared(),
-                         [&](int firstRow, const Bitmap& rows) { pages_.UploadRows(slot, firstRow, rows); });
+        RasteriseInBands(job, RasterWorkers::Shared(), [&](int firstRow, const Bitmap& rows) {
+            pages_.UploadRows(slot, firstRow, rows);
+            packed.Add(rows);
+        });
     } catch (...) {
         pages_.Remove(slot);
         throw;
     }
+    const int area = job.width * job.height;
+    if (packed.Bytes() * kPackedShare > static_cast<std::size_t>(area) * sizeof(Pixel)) packed = {};
     const AtlasImage image{slot, {0, 0}, Vec2(job.width, job.height) * PixelSize(job)};
-    return (entries_[missing.key] = {image, job.width * job.height, frame_}).image;
+    return (entries_[missing.key] = {image, area, frame_, std::move(packed)}).image;
 }
 
 const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {

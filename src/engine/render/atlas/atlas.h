@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/atlas/bitmap_filters.h"
 #include "engine/render/atlas/picture_raster.h"
 #include "engine/render/atlas/texture_pages.h"
 
@@ -39,7 +40,7 @@ public:
     /// Repacks the shared pages, so that a new scene's pictures fit on one. Pictures large enough to have a
     /// texture of their own stay, as the next scene may well show them again, unless the scene left will not
     /// come back: then those that it showed and the new scene's first frame does not are freed before that
-    /// frame's pictures are rasterised.
+    /// frame's pictures are rasterised. Large pictures kept packed give up their textures there too.
     void StartScene(bool lastSceneReturns = true);
 
     /// While on, a picture without a raster is only noted, and draws as nothing.
@@ -63,6 +64,10 @@ private:
         AtlasImage image;
         int area = 0;
         int lastShown = 0;
+        /// A large picture's pixels, kept where they pack well, so that its texture can be freed while it is
+        /// out of sight and made again without rasterising.
+        PackedRows packed;
+        bool putAway = false;
     };
 
     /// A picture to rasterise, or a glyph drawn already whose outline is still to grow.
@@ -88,6 +93,8 @@ private:
     void DropUnused();
     void DropLeftScene();
     void DropStaleAlone();
+    void PutAway(Entry& entry);
+    void Restore(Entry& entry);
     int PageWidth() const;
 
     TexturePages pages_;
@@ -100,6 +107,8 @@ private:
     /// to be freed.
     int sceneStart_ = 0;
     std::optional<int> leftSceneStart_;
+    /// The new scene's first frame has yet to free what it does not show.
+    bool sceneStartPending_ = false;
     int pagesAfterClear_ = 0;
 };
 

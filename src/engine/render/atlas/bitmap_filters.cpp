@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace cog {
 namespace {
@@ -115,6 +116,35 @@ Bitmap Dilated(const Bitmap& shape, float radius) {
     }
     MakeSilhouette(grown);
     return grown;
+}
+
+void PackedRows::Add(const Bitmap& rows) {
+    if (rows.height == 0) return;
+    if (height_ > 0 && rows.width != width_) throw std::invalid_argument("packed rows differ in width");
+    width_ = rows.width;
+    height_ += rows.height;
+    for (int y = 0; y < rows.height; ++y) {
+        const Pixel* row = rows.Row(y);
+        for (int x = 0; x < rows.width;) {
+            int end = x + 1;
+            while (end < rows.width && row[end] == row[x]) ++end;
+            lengths_.push_back(static_cast<std::uint32_t>(end - x));
+            colours_.push_back(row[x]);
+            x = end;
+        }
+    }
+}
+
+void PackedRows::Unpack(int bandRows,
+                        const std::function<void(int firstRow, const Bitmap& rows)>& take) const {
+    std::size_t run = 0;
+    for (int first = 0; first < height_; first += bandRows) {
+        Bitmap band(width_, std::min(bandRows, height_ - first));
+        for (Pixel* at = band.pixels.data(); at != band.pixels.data() + band.pixels.size(); ++run) {
+            at = std::fill_n(at, lengths_[run], colours_[run]);
+        }
+        take(first, band);
+    }
 }
 
 }  // namespace cog

@@ -1,6 +1,10 @@
 /// The changes that pictures and glyphs go through on their way into the atlas.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/platform/bitmap.h"
 
 namespace cog {
@@ -21,5 +25,26 @@ void MakeSilhouette(Bitmap& bitmap);
 
 /// A white shape grown by `radius` pixels all round, within the same bounds.
 Bitmap Dilated(const Bitmap& shape, float radius);
+
+/// Rows of pixels kept as runs of one colour, none across the end of a row: large art is mostly flat fills
+/// and smooth gradients across, and packs into a few per cent of its pixels.
+class PackedRows {
+public:
+    /// Rows below those added so far, as wide as them.
+    void Add(const Bitmap& rows);
+    /// The rows in order, `bandRows` at a time (fewer at the end).
+    void Unpack(int bandRows, const std::function<void(int firstRow, const Bitmap& rows)>& take) const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return height_ == 0; }
+    std::size_t Bytes() const { return lengths_.size() * (sizeof(std::uint32_t) + sizeof(Pixel)); }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> lengths_;
+    std::vector<Pixel> colours_;
+};
 
 }  // namespace cog
