@@ -86,6 +86,7 @@ void Run(const AppInfo& app) {
     window.SetIcon(
         RasteriseSvg(Sprite::Named(app.icon).picture()->document.Compose(kIconPixels, kIconPixels)));
     Renderer renderer(window.Device());
+    renderer.MakeNewStepsAhead(true);
 
     for (FramePacer pacer; !Engine::IsQuitRequested();) {
         if (Engine::IsInBackground()) window.WaitForEvent();

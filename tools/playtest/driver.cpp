@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -65,10 +66,18 @@ Driver::Driver(EngineOptions options, DateTime now)
 
 Driver::~Driver() = default;
 
+void Driver::MeasureDrawing(bool on) {
+    measuresDrawing_ = on;
+    renderer_->CountEveryFrame(on);
+}
+
 void Driver::RunFrame() {
     using Clock = std::chrono::steady_clock;
+    if (measuresDrawing_ && renderer_->IsRasterisingAhead()) {
+        std::this_thread::sleep_until(lastFrame_ + std::chrono::duration<double>(kFrameSeconds));
+    }
     const std::string sceneBefore = Scenes::CurrentName();
-    const auto start = Clock::now();
+    const auto start = lastFrame_ = Clock::now();
     const std::int64_t allocationsBefore = AllocationCount();
     try {
         engine_->Step(kFrameSeconds);

@@ -2,6 +2,7 @@
 /// left.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -96,8 +97,10 @@ public:
     int DrawCalls();
     /// Of the frames since the last time.
     FrameCosts TakeCosts() { return std::exchange(costs_, {}); }
-    /// Builds every frame's draw list after its update, as a window would, and times it apart.
-    void MeasureDrawing(bool on) { measuresDrawing_ = on; }
+    /// Builds every frame's draw list after its update, as a window would, and times it apart. While pictures
+    /// are being rasterised ahead, frames come no faster than the game's own pace, as in a window, so that a
+    /// frame waits for one as long as a player's would.
+    void MeasureDrawing(bool on);
     /// The game cannot go on: shipped data is missing or malformed.
     bool HasAborted() const { return hasAborted_; }
 
@@ -113,6 +116,7 @@ private:
     FrameCosts costs_;
     bool hasAborted_ = false;
     bool measuresDrawing_ = false;
+    std::chrono::steady_clock::time_point lastFrame_;
 };
 
 }  // namespace cog

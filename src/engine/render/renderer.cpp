@@ -107,6 +107,7 @@ Bitmap OffscreenRenderer::Capture() {
 
 int OffscreenRenderer::CountDrawCalls() {
     Renderer& renderer = counting_.Open(CreateNullDevice);
+    renderer.MakeNewStepsAhead(countsEveryFrame_);
     renderer.Draw();
     return renderer.DrawCalls();
 }

@@ -56,6 +56,12 @@ public:
     /// `DrawChanged` draws.
     void Repaint() { stale_ = true; }
 
+    /// For a renderer that draws every frame, as a window's does: a picture's new step is made off the frame
+    /// while the step at hand stands in for it, a fixed number of frames.
+    void MakeNewStepsAhead(bool on) { atlas_.MakeNewStepsAhead(on); }
+    bool HasWorkAhead() const { return atlas_.HasWorkAhead(); }
+    bool IsRasterisingAhead() const { return atlas_.IsRasterisingAhead(); }
+
     /// Of the frame built last.
     int DrawCalls() const { return lists_[current_].DrawCalls(); }
     const Atlas& atlas() const { return atlas_; }
@@ -97,6 +103,10 @@ public:
     /// Throws when the file cannot be written.
     void SavePng(const std::string& file) { WritePng(Capture(), file); }
     int CountDrawCalls();
+    /// Counting on every frame: new steps are then made ahead, as in a window.
+    void CountEveryFrame(bool on) { countsEveryFrame_ = on; }
+    /// Of the counting: pictures are being made ahead.
+    bool IsRasterisingAhead() const { return counting_.renderer && counting_.renderer->IsRasterisingAhead(); }
 
 private:
     struct Target {
@@ -108,6 +118,7 @@ private:
 
     Target drawing_;
     Target counting_;
+    bool countsEveryFrame_ = false;
 };
 
 }  // namespace cog

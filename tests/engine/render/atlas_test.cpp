@@ -235,6 +235,49 @@ TEST(PackedRowsTest, RowsComeBackAsTheyWereAddedInBandsOfAnySize) {
     EXPECT_THROW(packed.Add(narrow), std::invalid_argument);
 }
 
+TEST(AtlasTest, ANewStepMadeAheadShowsTheStepAtHandUntilItsFrameThenTheBitsMadeInAFrame) {
+    const SvgDocument landscape(kLandscape);
+    PixelKeepingDevice aheadDevice;
+    PixelKeepingDevice inFrameDevice;
+    Atlas ahead(aheadDevice);
+    Atlas inFrame(inFrameDevice);
+    ahead.MakeNewStepsAhead(true);
+    const auto show = [&](Atlas& atlas, float scale) {
+        atlas.BeginFrame(1);
+        return atlas.Picture(landscape, Atlas::kWholePicture, PictureVariant::Plain, scale);
+    };
+    // Nothing stands in for a first showing: it is made in its frame.
+    const AtlasImage first = show(ahead, 1);
+    EXPECT_FALSE(first.Empty());
+    EXPECT_FALSE(ahead.HasWorkAhead());
+    show(inFrame, 1);
+
+    for (int frame = 0; frame < Atlas::kFramesAhead; ++frame) {
+        EXPECT_EQ(show(ahead, 2).slot.texture, first.slot.texture) << frame;
+        EXPECT_TRUE(ahead.HasWorkAhead()) << frame;
+    }
+    EXPECT_EQ(aheadDevice.textures.size(), 1);
+    // Asked at once, without a pause: the frame waits for it.
+    const AtlasImage made = show(ahead, 2);
+    EXPECT_NE(made.slot.texture, first.slot.texture);
+    EXPECT_FALSE(ahead.HasWorkAhead());
+    const AtlasImage madeInFrame = show(inFrame, 2);
+    EXPECT_EQ(made.slot.alone, madeInFrame.slot.alone);
+    EXPECT_EQ(made.bottomRight, madeInFrame.bottomRight);
+    EXPECT_TRUE(aheadDevice.textures.at(made.slot.texture).pixels ==
+                inFrameDevice.textures.at(madeInFrame.slot.texture).pixels);
+
+    // A step that is no longer asked for when its frame comes is forgotten; asked again, it waits anew.
+    // The nearest step stands in, the finer of two as near.
+    EXPECT_EQ(show(ahead, 0.5f).slot.texture, first.slot.texture);
+    for (int frame = 0; frame < Atlas::kFramesAhead; ++frame) show(ahead, 1);
+    EXPECT_TRUE(ahead.HasWorkAhead());
+    ahead.BeginFrame(1);
+    EXPECT_FALSE(ahead.HasWorkAhead());
+    EXPECT_EQ(show(ahead, 0.5f).slot.texture, first.slot.texture);
+    EXPECT_TRUE(ahead.HasWorkAhead());
+}
+
 /// Notes the size of every texture made.
 class SizeNotingDevice final : public GraphicsDevice {
 public:

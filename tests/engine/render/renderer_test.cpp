@@ -171,6 +171,23 @@ TEST_F(RendererTest, PicturesOfOneTextureDrawTogetherWhereNothingBetweenThemOver
     }
 }
 
+TEST_F(RendererTest, AFrameThatWaitsForAStepMadeAheadLooksAsIfItWereMadeInTheFrame) {
+    LoadSceneText(
+        R"([{"name": "Eye", "Camera": {}}, {"name": "Flag", "SpriteRenderer": {"sprite": "flag"}}])");
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    Renderer renderer(*device);
+    renderer.MakeNewStepsAhead(true);
+    renderer.Draw();
+    Scenes::FindNode("Flag")->SetLocalScale(3);
+    for (int frame = 0; frame < Atlas::kFramesAhead; ++frame) {
+        renderer.Draw();
+        EXPECT_TRUE(renderer.HasWorkAhead()) << frame;
+    }
+    renderer.Draw();
+    EXPECT_FALSE(renderer.HasWorkAhead());
+    EXPECT_TRUE(device->ReadFrame().pixels == offscreen.Capture().pixels);
+}
+
 TEST_F(RendererTest, TheAtlasRasterisesAGrowingPictureAFewTimesAndForgetsAnOldScene) {
     const std::unique_ptr<GraphicsDevice> device = CreateNullDevice();
     Renderer renderer(*device);

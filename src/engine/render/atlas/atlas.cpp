@@ -6,6 +6,7 @@
 
 #include "engine/platform/font_face.h"
 #include "engine/render/atlas/bitmap_filters.h"
+#include "engine/render/atlas/raster_ahead.h"
 #include "engine/render/atlas/raster_workers.h"
 #include "engine/render/atlas/svg_document.h"
 
@@ -81,8 +82,15 @@ Vec2 PixelSize(const PictureJob& job) { return job.document->Size() / Vec2(job.w
 
 }  // namespace
 
+Atlas::Atlas(GraphicsDevice& device) : pages_(device), rasterAhead_(std::make_unique<RasterAhead>()) {}
+
+Atlas::~Atlas() = default;
+
+bool Atlas::IsRasterisingAhead() const { return rasterAhead_->IsBusy(); }
+
 void Atlas::BeginFrame(float newBaseScale) {
     ++frame_;
+    ForgetLateAhead();
     // While a window is dragged to a new size, the old rasters serve until they are visibly off.
     if (entries_.empty() || std::abs(newBaseScale / baseScale_ - 1) > 0.1f) {
         baseScale_ = newBaseScale;
@@ -97,6 +105,8 @@ void Atlas::BeginFrame(float newBaseScale) {
 void Atlas::Clear() {
     entries_.clear();
     missing_.clear();
+    ahead_.clear();
+    rasterAhead_->Forget();
     pagesAfterClear_ = 0;
     leftSceneStart_.reset();
     sceneStartPending_ = false;
@@ -225,9 +235,51 @@ const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureV
     Missing missing{.key = Key(source, step),
                     .picture = {&document, part, variant, WholePixels(size.x * rasterScale),
                                 WholePixels(size.y * rasterScale)}};
+    if (makesStepsAhead_) {
+        if (const AtlasImage* image = StandIn(missing, source, step)) return *image;
+    }
     if (notesMisses_) return Note(std::move(missing));
     if (Streams(missing.picture)) return AddStreamed(missing);
     return AddPicture(missing, RasterisePictures({&missing.picture, 1}, RasterWorkers::Shared()).front());
+}
+
+const AtlasImage* Atlas::StandIn(const Missing& missing, std::uint64_t source, int step) {
+    const auto ahead = ahead_.find(missing.key);
+    if (ahead == ahead_.end()) {
+        const AtlasImage* other = OtherStep(source, step);
+        if (!other) return nullptr;
+        ahead_.emplace(missing.key, Ahead{missing, frame_ + kFramesAhead});
+        rasterAhead_->Queue(missing.key, missing.picture);
+        return other;
+    }
+    if (frame_ < ahead->second.deadline) {
+        if (const AtlasImage* other = OtherStep(source, step)) return other;
+    }
+    // Its frame has come, or nothing else of the picture is left to show.
+    const Missing made = std::move(ahead->second.missing);
+    ahead_.erase(ahead);
+    return &AddPicture(made, rasterAhead_->Take(made.key, RasterWorkers::Shared()));
+}
+
+const AtlasImage* Atlas::OtherStep(std::uint64_t source, int step) {
+    // Finer first: a raster shrunk looks better than one enlarged.
+    for (int away = 1; away <= kLargestPictureStep - kSmallestPictureStep; ++away) {
+        if (const AtlasImage* image = Find(Key(source, step + away))) return image;
+        if (const AtlasImage* image = Find(Key(source, step - away))) return image;
+    }
+    return nullptr;
+}
+
+void Atlas::ForgetLateAhead() {
+    // A step that no frame asked for when its time came is no longer wanted.
+    for (auto ahead = ahead_.begin(); ahead != ahead_.end();) {
+        if (ahead->second.deadline >= frame_) {
+            ++ahead;
+            continue;
+        }
+        rasterAhead_->Forget(ahead->first);
+        ahead = ahead_.erase(ahead);
+    }
 }
 
 const AtlasImage& Atlas::Note(Missing missing) {

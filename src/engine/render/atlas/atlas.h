@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace cog {
 
 class FontFace;
+class RasterAhead;
 class SvgDocument;
 
 struct AtlasImage {
@@ -31,7 +33,14 @@ class Atlas {
 public:
     static constexpr int kWholePicture = PictureJob::kWholePicture;
 
-    explicit Atlas(GraphicsDevice& device) : pages_(device) {}
+    /// A picture wanted at a new step, while it has a raster at another, shows that one for this many frames
+    /// as the new one is made off the frame; the frame after them waits for it if need be.
+    static constexpr int kFramesAhead = 20;
+
+    explicit Atlas(GraphicsDevice& device);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
     /// Drops what is no longer shown. `baseScale` is the screen pixels to a pixel of unscaled art.
     void BeginFrame(float baseScale);
@@ -47,6 +56,13 @@ public:
     void NoteMisses(bool on) { notesMisses_ = on; }
     /// Rasterises the noted pictures together, on every core, and answers whether there were any.
     bool RasteriseNoted();
+    /// While on, a picture's new step is made ahead, for an atlas asked for every frame: what is shown then
+    /// depends on the number of frames, never on how fast a thread was.
+    void MakeNewStepsAhead(bool on) { makesStepsAhead_ = on; }
+    /// Some new steps wait for their frame.
+    bool HasWorkAhead() const { return !ahead_.empty(); }
+    /// Some of them are still being made.
+    bool IsRasterisingAhead() const;
 
     /// `scale` is the screen pixels to a pixel of the picture. A part is trimmed to what it covers.
     const AtlasImage& Picture(const SvgDocument& document, int part, PictureVariant variant, float scale);
@@ -81,7 +97,18 @@ private:
         Vec2 bottomRight{};
     };
 
+    /// A new step, and the first frame that must show it.
+    struct Ahead {
+        Missing missing;
+        int deadline = 0;
+    };
+
     const AtlasImage* Find(std::uint64_t key);
+    /// What shows in place of a picture's new step until it is made, or null to make it now.
+    const AtlasImage* StandIn(const Missing& missing, std::uint64_t source, int step);
+    /// The nearest other step at hand.
+    const AtlasImage* OtherStep(std::uint64_t source, int step);
+    void ForgetLateAhead();
     const AtlasImage* FindNear(std::uint64_t source, float wantedStep);
     const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight);
     const AtlasImage& Note(Missing missing);
@@ -100,7 +127,10 @@ private:
     TexturePages pages_;
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<Missing> missing_;
+    std::unordered_map<std::uint64_t, Ahead> ahead_;
+    std::unique_ptr<RasterAhead> rasterAhead_;
     bool notesMisses_ = false;
+    bool makesStepsAhead_ = false;
     float baseScale_ = 1;
     int frame_ = 0;
     /// The first frame of the scene shown now, and of the scene left for good while its pictures are still

@@ -1,0 +1,69 @@
+/// Rasterises pictures off the frame, on threads of its own, so that a frame can go on drawing while a
+/// picture that it will need a few frames later is made.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/atlas/picture_raster.h"
+
+namespace cog {
+
+class RasterWorkers;
+
+class RasterAhead {
+public:
+    RasterAhead() = default;
+    /// Waits for the pictures being made to end; those queued are not made.
+    ~RasterAhead();
+    RasterAhead(const RasterAhead&) = delete;
+    RasterAhead& operator=(const RasterAhead&) = delete;
+
+    /// The document must outlive the raster's making. A key already queued is not queued again.
+    void Queue(std::uint64_t key, const PictureJob& job);
+    /// The raster of a queued key, once made: one that no thread has started yet is made on the caller's
+    /// threads at once. Rethrows what its making threw.
+    PictureRaster Take(std::uint64_t key, RasterWorkers& workers);
+    /// Some pictures are queued or being made.
+    bool IsBusy() const;
+    /// Forgets every queued key; what is being made is thrown away when done.
+    void Forget();
+    void Forget(std::uint64_t key);
+
+private:
+    struct Queued {
+        std::uint64_t key;
+        PictureJob job;
+    };
+    /// A raster made, or its making's failure.
+    struct Made {
+        PictureRaster raster;
+        std::exception_ptr failure;
+    };
+
+    void Serve();
+    void MakeBatch(std::unique_lock<std::mutex>& lock);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable made_;
+    std::vector<Queued> queued_;
+    /// Being made by the thread.
+    std::vector<std::uint64_t> making_;
+    /// Being made, and no longer wanted.
+    std::vector<std::uint64_t> forgotten_;
+    std::unordered_map<std::uint64_t, Made> done_;
+    /// Counts `Forget`s, so that a batch begun before one is thrown away.
+    std::uint64_t generation_ = 0;
+    bool stopping_ = false;
+    std::unique_ptr<RasterWorkers> workers_;
+    std::thread thread_;
+};
+
+}  // namespace cog
