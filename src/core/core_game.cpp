@@ -4,11 +4,13 @@
 #include "core/manager_spine.h"
 #include "core/manager_timer.h"
 #include "engine/base/clock.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/guarded.h"
 
 namespace cog {
 
 COG_COMPONENT(CoreGame);
+COG_PROCESS_STATE(CoreGame::Instance, CoreGame::DEV);
 
 namespace {
 constexpr int kFrameRate = 60;

@@ -1,10 +1,12 @@
 #include "core/manager_audio.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/process_state.h"
 
 namespace cog {
 
 COG_COMPONENT(ManagerAudio);
+COG_PROCESS_STATE(ManagerAudio::Instance, ManagerAudio::musicOn, ManagerAudio::soundOn);
 
 namespace {
 constexpr float kFadeStep = 0.01f;

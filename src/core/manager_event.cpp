@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "core/manager_game.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/guarded.h"
 
 namespace cog {
@@ -18,6 +19,7 @@ struct Registration : EventObject {
 // Entries keep their address while handlers add more, and leave only when no raise is under way.
 std::deque<Registration> listEvent;
 int raisesUnderWay = 0;
+COG_PROCESS_STATE(listEvent, raisesUnderWay);
 
 void Sweep() {
     if (raisesUnderWay == 0)

@@ -2,6 +2,7 @@
 
 #include "core/manager_spine.h"
 #include "core/manager_timer.h"
+#include "engine/base/process_state.h"
 
 namespace cog {
 namespace {
@@ -11,8 +12,11 @@ std::vector<RaiseEventObject> listEvent;
 std::vector<ManagerTimer*> listTimer;
 std::vector<Ref<ManagerSpine>> listSpine;
 bool timersHaveGaps = false;
+COG_PROCESS_STATE(listAction, listEvent, listTimer, listSpine, timersHaveGaps);
 
 }  // namespace
+
+const bool ManagerGame::firstValuesKept_ = ProcessState::Remember(time_scale, speedBonus, IsInitialized);
 
 std::vector<Callback<>>& ManagerGame::ListAction() { return listAction; }
 std::vector<RaiseEventObject>& ManagerGame::ListEvent() { return listEvent; }

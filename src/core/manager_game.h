@@ -50,6 +50,8 @@ private:
     static void CloseTimerGaps();
 
     static inline float time_scale = 1;
+    /// Holds the first values of the speed for `ProcessState`.
+    static const bool firstValuesKept_;
 };
 
 }  // namespace cog

@@ -1,10 +1,12 @@
 #include "sdk/sdk.h"
 
+#include "engine/base/process_state.h"
 #include "sdk/stand_in.h"
 #include "sdk/stand_in_ads.h"
 #include "sdk/stand_in_services.h"
 
 namespace cog::Sdk {
+
 namespace {
 
 struct Services {
@@ -59,5 +61,7 @@ void UseStandIns() {
     StandIns::Reset();
     Installed() = {};
 }
+
+COG_PROCESS_RESET(UseStandIns);
 
 }  // namespace cog::Sdk

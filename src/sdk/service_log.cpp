@@ -7,9 +7,11 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/json.h"
+#include "engine/base/process_state.h"
 #include "engine/base/text.h"
 
 namespace cog::ServiceLog {
+
 namespace {
 
 constexpr std::uintmax_t kFileLimit = 1 << 20;
@@ -76,6 +78,8 @@ void Clear() {
     record.all.clear();
     record.taken = 0;
 }
+
+COG_PROCESS_RESET(Clear);
 
 std::string ValueText(const ServiceValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;

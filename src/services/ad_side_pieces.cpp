@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -115,5 +116,6 @@ void TestAdmob::ActiveDebugAdmob() {
 COG_COMPONENT(ItemAdNative);
 COG_COMPONENT(NetworkController);
 COG_COMPONENT(TestAdmob);
+COG_PROCESS_STATE(NetworkController::instance);
 
 }  // namespace cog

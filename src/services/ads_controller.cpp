@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/clock.h"
+#include "engine/base/process_state.h"
 #include "engine/storage/storage.h"
 #include "sdk/stand_in.h"
 #include "services/ad_debug.h"
@@ -323,5 +324,12 @@ void AdsController::ReloadBannerCollapOnFailLoad(float seconds) {
 void AdsController::CancelReloadBannerCollapOnFailLoad() { CancelCalls(kCallFailedReload); }
 
 COG_COMPONENT(AdsController);
+COG_PROCESS_STATE(AdsController::instance, AdsController::CAPPING_TIME_INTER_BY_INTER_NOW,
+                  AdsController::CAPPING_TIME_INTER_BY_REWARD_VIDEO_NOW,
+                  AdsController::TIME_AOA_SHOWINTERTITIAL, AdsController::VALUE_CONFIG_INTER_LEVEL_SHOW,
+                  AdsController::VALUE_CONFIG_LEVEL_SHOW_RATE, AdsController::AOA_FIRST_OPEN_ACTIVE,
+                  AdsController::AOA_RESUME_ACTIVE, AdsController::TIME_DELAY_RESET_COLLAPBANNER,
+                  AdsController::isCallShowBanner, AdsController::interAdShowing,
+                  AdsController::rewardAdShowing);
 
 }  // namespace cog

@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "sdk/sdk.h"
 #include "services/ad_debug.h"
@@ -38,6 +39,11 @@ AppOpenAdManager& AppOpenAdManager::Instance() {
     static AppOpenAdManager manager;
     return manager;
 }
+
+const bool AppOpenAdManager::firstValuesKept_ =
+    ProcessState::OnReset([] { Instance() = AppOpenAdManager(); }) &&
+    ProcessState::Remember(inited, isActiveCountTimeLoaded, isActiveBannerCollap, firstShowBanner,
+                           isBannerLoaded, isBannerCollapLoaded);
 
 void AppOpenAdManager::LoadAd() {
     QueueAdStep([this] { LoadAOA(); });

@@ -80,6 +80,8 @@ public:
     bool isActiveFirstLoad_Banner = false;
 
 private:
+    /// Holds the first values for `ProcessState`.
+    static const bool firstValuesKept_;
     AppOpenAdManager() = default;
     void OnAppOpenLoaded(std::shared_ptr<SecondNetworkSdk::FullScreenAd> loaded);
     void SubscribeAppOpen(SecondNetworkSdk::FullScreenAd& shown);

@@ -3,15 +3,19 @@
 #include <optional>
 
 #include "engine/assets/assets.h"
+#include "engine/base/process_state.h"
 #include "services/firebase_manager.h"
 
 namespace cog {
+
 namespace {
 
 std::optional<AdSettings>& Held() {
     static std::optional<AdSettings> settings;
     return settings;
 }
+
+COG_PROCESS_RESET([] { Held().reset(); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/storage/storage.h"
 #include "sdk/sdk.h"
 #include "services/ads_controller.h"
@@ -252,5 +253,6 @@ void FirebaseManager::LogSpentCoins(std::string_view placement) {
 }
 
 COG_COMPONENT(FirebaseManager);
+COG_PROCESS_STATE(FirebaseManager::instance, FirebaseManager::firebaseInitialized);
 
 }  // namespace cog

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "sdk/sdk.h"
 #include "services/ads_controller.h"
 #include "services/config.h"
@@ -33,6 +34,10 @@ FirebaseRemoteConfig& FirebaseRemoteConfig::Instance() {
     static FirebaseRemoteConfig config;
     return config;
 }
+
+const bool FirebaseRemoteConfig::firstValuesKept_ =
+    ProcessState::OnReset([] { Instance() = FirebaseRemoteConfig(); }) &&
+    ProcessState::Remember(countFailedFetch);
 
 const RemoteConfigSdk::Defaults& FirebaseRemoteConfig::Defaults() {
     auto whole = [](int value) { return Value(static_cast<std::int64_t>(value)); };

@@ -29,6 +29,8 @@ public:
     static inline int countFailedFetch = 0;
 
 private:
+    /// Holds the first values for `ProcessState`.
+    static const bool firstValuesKept_;
     FirebaseRemoteConfig() = default;
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 
 namespace cog {
 namespace {
@@ -17,6 +18,12 @@ void QueueSafely(Routine routine) {
 }
 
 }  // namespace
+
+const bool MainThreadDispatcher::firstValuesKept_ = ProcessState::OnReset([] {
+                                                        const std::scoped_lock held(lock_);
+                                                        _executionQueue.clear();
+                                                    }) &&
+                                                    ProcessState::Remember(_instance, registered_);
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
     if (!registered_ || !_instance) {

@@ -56,6 +56,8 @@ private:
     static inline std::deque<std::function<void(MainThreadDispatcher&)>> _executionQueue;
     static inline Ref<MainThreadDispatcher> _instance;
     static inline std::atomic<bool> registered_ = false;
+    /// Holds the first values for `ProcessState`.
+    static const bool firstValuesKept_;
 };
 
 /// Queues a two-frame step, or a 1 s one, for an ad handler. A missing dispatcher loses the step and logs

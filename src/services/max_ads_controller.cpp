@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/base/process_state.h"
 #include "engine/scene/frame_time.h"
 #include "sdk/sdk.h"
 #include "services/ad_debug.h"
@@ -14,6 +15,7 @@
 #include "services/main_thread_dispatcher.h"
 
 namespace cog {
+COG_PROCESS_STATE(MaxAdsController::countImpBanner, MaxAdsController::countImpMrec);
 namespace {
 
 constexpr const char* kBannerPlacement = "Banner";

@@ -4,11 +4,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "sdk/sdk.h"
 #include "services/config.h"
 #include "services/firebase_manager.h"
 
 namespace cog {
+
 namespace {
 
 using IAP_ID = PurchaserManager::IAP_ID;
@@ -42,6 +44,8 @@ Purchasing& State_() {
     static Purchasing purchasing;
     return purchasing;
 }
+
+COG_PROCESS_RESET([] { State_() = {}; });
 
 std::optional<std::size_t> IndexOf(IAP_ID id) {
     const int index = static_cast<int>(id);
@@ -254,5 +258,6 @@ void PurchaserManager::OnApplePurchaseDeferred(const std::string& productId) {
 }
 
 COG_COMPONENT(PurchaserManager);
+COG_PROCESS_STATE(PurchaserManager::instance);
 
 }  // namespace cog

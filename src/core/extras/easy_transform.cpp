@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ez.h"
+#include "engine/base/process_state.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
@@ -13,6 +14,7 @@ namespace cog {
 COG_COMPONENT(EasyTransform);
 COG_COMPONENT(CameraFollow2D);
 COG_COMPONENT(CameraResize);
+COG_PROCESS_STATE(CameraResize::zFlip);
 
 void EasyTransform::Describe(Fields& fields) {
     fields("IsManualUpdate", IsManualUpdate)("IsTimeScale", IsTimeScale)("UpdateType", updateType);

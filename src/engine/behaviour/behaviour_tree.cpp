@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/guarded.h"
 
 namespace cog {
@@ -17,6 +18,10 @@ std::map<std::string, Task::Factory>& Factories() {
     static std::map<std::string, Task::Factory> factories;
     return factories;
 }
+
+/// Trees by name, read once: the shipped ones never change while the game runs.
+std::map<std::string, Json, std::less<>> loadedTrees;
+COG_PROCESS_STATE(loadedTrees);
 
 /// A sequence goes on while its children succeed, and resumes at the one that is running.
 /// A selector goes on while they fail, and starts afresh at every pass, so an earlier child can take over.
@@ -73,9 +78,8 @@ void ActionTask::EndAction(bool success) {
 }
 
 TreeAsset TreeAsset::Named(std::string_view name) {
-    static std::map<std::string, Json, std::less<>> loaded;
-    auto found = loaded.find(name);
-    if (found == loaded.end()) {
+    auto found = loadedTrees.find(name);
+    if (found == loadedTrees.end()) {
         const std::string file = fmt::format("trees/{}.json", name);
         Json json = Assets::ReadJson(file);
         try {
@@ -83,7 +87,7 @@ TreeAsset TreeAsset::Named(std::string_view name) {
         } catch (const DataError& error) {
             throw DataError(fmt::format("{}: {}", file, error.what()));
         }
-        found = loaded.emplace(name, std::move(json)).first;
+        found = loadedTrees.emplace(name, std::move(json)).first;
     }
     TreeAsset asset;
     asset.name_ = name;

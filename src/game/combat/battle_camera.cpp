@@ -1,6 +1,7 @@
 #include "game/combat/battle_camera.h"
 
 #include "core/ez.h"
+#include "engine/base/process_state.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/combat/arms/player.h"
@@ -11,6 +12,7 @@ namespace cog {
 
 COG_COMPONENT(CameraController);
 COG_COMPONENT(CameraResizer);
+COG_PROCESS_STATE(CameraController::isFollowPlayer);
 
 void CameraController::Describe(Fields& fields) {
     fields("shakeCamera", shakeCamera)("camera", camera)("smoothSpeed", smoothSpeed)("listWeather",

@@ -1,11 +1,30 @@
 #include "game/data/battle_stats.h"
 
 #include "core/manager_event.h"
+#include "engine/base/process_state.h"
 #include "game/data/api_logic.h"
 #include "game/data/data_build.h"
 #include "game/data/stat_game.h"
 
 namespace cog {
+COG_PROCESS_STATE(StatBuffGame::BuffHp, StatBuffGame::BuffAtkSpeed, StatBuffGame::BuffSpeedMove,
+                  StatBuffGame::BuffWeaponDamage, StatBuffGame::DebuffEnemyMveSpeed,
+                  StatBuffGame::DebuffEnemyDamage, StatBuffGame::BuffAddCoin,
+                  StatBuffGame::BuffChancePushBack, StatBuffGame::BuffChanceStun, StatBuffGame::BuffMoney,
+                  StatBuffGame::DebuffEnemyHp, StatBuffGame::BuffEvasion);
+COG_PROCESS_STATE(StatCurrencyInGame::priceReRollItem, StatCurrencyInGame::priceReRollShop,
+                  StatCurrencyInGame::Freroll);
+COG_PROCESS_STATE(StatPlayer::Ammor, StatPlayer::BaseHp, StatPlayer::statBuffLifeSteal,
+                  StatPlayer::statBuffHp, StatPlayer::statBuffMoney, StatPlayer::HpBuffStat,
+                  StatPlayer::DamageStat, StatPlayer::AmmorStat);
+COG_PROCESS_STATE(StatShopGame::HeavyBoost, StatShopGame::Luck, StatShopGame::Dodge, StatShopGame::CritChance,
+                  StatShopGame::Revenge, StatShopGame::CritDmg, StatShopGame::Defense,
+                  StatShopGame::BlastBoot, StatShopGame::MaxHealth, StatShopGame::PoisonSpread,
+                  StatShopGame::Damage, StatShopGame::AtkSpeed, StatShopGame::MirrorAmor);
+COG_PROCESS_STATE(StatFaverGame::isFreeRevive, StatFaverGame::isStartingUpgradeItem,
+                  StatFaverGame::isEnemyHpDown, StatFaverGame::isX2Gold, StatFaverGame::upgradeItemMax);
+const bool StatCurrencyInGame::firstValuesKept_ = ProcessState::Remember(coin);
+const bool StatPlayer::firstValuesKept_ = ProcessState::Remember(hpCurrent);
 namespace {
 
 constexpr std::array kBuffLevels{

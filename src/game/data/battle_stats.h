@@ -47,6 +47,8 @@ public:
 
 private:
     static inline float coin = 0;
+    /// Holds the first values for `ProcessState`.
+    static const bool firstValuesKept_;
 };
 
 /// The hero's hit points, and what carried items add to them.
@@ -72,6 +74,8 @@ public:
 
 private:
     static inline float hpCurrent = 0;
+    /// Holds the first values for `ProcessState`.
+    static const bool firstValuesKept_;
 };
 
 /// What the in-battle upgrade shop has sold.

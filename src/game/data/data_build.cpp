@@ -3,6 +3,7 @@
 #include "core/json_helper.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/engine.h"
 
 namespace cog {
@@ -20,6 +21,7 @@ void Load(std::string_view name, std::vector<Row>& table) {
 }  // namespace
 
 COG_COMPONENT(DataBuild);
+COG_PROCESS_STATE(DataBuild::battleLevel, DataBuild::statGearExcel);
 
 DataBuild& DataBuild::Instance() {
     if (!m_Instance) Node::Create("DataBuild")->AddComponent<DataBuild>();

@@ -1,6 +1,7 @@
 #include "game/data/save_game.h"
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/storage/storage.h"
 #include "game/data/data_build.h"
 #include "game/data/save_setting.h"
@@ -45,6 +46,9 @@ bool Load(std::string_view key, Group& group) {
 }  // namespace
 
 COG_COMPONENT(Varn::SaveGame);
+COG_PROCESS_STATE(SaveGame::dataInGame, SaveGame::dataStatSkillGroup, SaveGame::dataCharacterGroup,
+                  SaveGame::dataCurrencyGroup, SaveGame::dataGearGroup, SaveGame::dataMision,
+                  SaveGame::dataCollection, SaveGame::dataGift, SaveGame::dataCheckIn, SaveGame::dataShop);
 
 void SaveGame::Init() {
     // Read once, so that the sound player hears the stored switches from the start.

@@ -1,9 +1,11 @@
 #include "game/data/save_setting.h"
 
 #include "core/manager_audio.h"
+#include "engine/base/process_state.h"
 #include "engine/storage/storage.h"
 
 namespace cog::SaveSetting {
+
 namespace {
 
 /// `heard` is where the sound player reads the switch, which is kept equal to the cache.
@@ -31,6 +33,7 @@ struct Switch {
 Switch isMusic{"settingMusic", &ManagerAudio::musicOn};
 Switch isSound{"settingSound", &ManagerAudio::soundOn};
 Switch isShaptic{"settingHapstics"};
+COG_PROCESS_STATE(isMusic, isSound, isShaptic);
 
 }  // namespace
 

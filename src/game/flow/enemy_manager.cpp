@@ -4,6 +4,7 @@
 
 #include "core/ez.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/text.h"
 #include "engine/render/world/lines.h"
 #include "engine/tween/tween.h"
@@ -43,6 +44,7 @@ float DistanceBetween(const Node& a, const Node& b) { return Distance3D(a.Positi
 }  // namespace
 
 COG_COMPONENT(EnemyManager);
+COG_PROCESS_STATE(EnemyManager::damageTotal, EnemyManager::numberEnemyDie);
 
 std::optional<LevelAndWave> LevelAndWave::Parse(std::string_view text) {
     const std::vector<std::string> parts = Split(text, '-');

@@ -4,6 +4,7 @@
 
 #include "core/manager_event.h"
 #include "engine/animation/animator.h"
+#include "engine/base/process_state.h"
 #include "engine/render/camera.h"
 #include "game/combat/arms/bag.h"
 #include "game/combat/arms/player.h"
@@ -50,6 +51,7 @@ void CountReroll() { SaveGame::dataCollection.AddChallengeVal(ChallengeId::kRero
 }  // namespace
 
 COG_COMPONENT(GameController);
+COG_PROCESS_STATE(GameController::isWin);
 
 void GameController::Describe(Fields& fields) {
     fields("mainCamera", mainCamera)("bag", bag)("listBg", listBg)("uiHardWave", uiHardWave)("PosXBossDie",

@@ -4,6 +4,7 @@
 
 #include "core/ez.h"
 #include "engine/base/clock.h"
+#include "engine/base/process_state.h"
 #include "engine/tween/tween.h"
 #include "game/data/data_build.h"
 #include "game/data/save_game.h"
@@ -22,6 +23,7 @@ constexpr float kUpdateAfter = 0.02f;
 }  // namespace
 
 COG_COMPONENT(GameInit);
+COG_PROCESS_STATE(GameInit::hourDifference, GameInit::timeRefesh);
 
 Routine GameInit::StartUp() {
     Time::SetTargetFrameRate(kFrameRate);

@@ -6,6 +6,7 @@
 #include "core/manager_audio.h"
 #include "core/manager_event.h"
 #include "core/manager_game.h"
+#include "engine/base/process_state.h"
 #include "engine/render/camera.h"
 #include "game/combat/arms/bag.h"
 #include "game/combat/arms/player.h"
@@ -54,6 +55,10 @@ const CoinFlight kKillCoins{.startScale = 1.f / 3,
 }  // namespace
 
 COG_COMPONENT(GamePlayManager);
+COG_PROCESS_STATE(GamePlayManager::GAME_SCALE_CURRENT, GamePlayManager::waveCurrent,
+                  GamePlayManager::waveTotal, GamePlayManager::rollTime, GamePlayManager::level,
+                  GamePlayManager::initComplete, GamePlayManager::isWin, GamePlayManager::isLose,
+                  GamePlayManager::isX2Speed, GamePlayManager::gameState);
 
 void GamePlayManager::Describe(Fields& fields) {
     fields("enemyManager", enemyManager)("itemDragger", itemDragger)("mainCamera", mainCamera)("coinCounter",

@@ -3,6 +3,7 @@
 #include "core/manager_game.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "game/data/stat_game.h"
@@ -11,6 +12,7 @@ namespace cog {
 
 COG_COMPONENT(LoadScene);
 COG_COMPONENT(KeepAcrossScenes);
+COG_PROCESS_STATE(LoadScene::indexTabHome);
 
 void LoadScene::Describe(Fields& fields) {
     fields.Required("imgBlock", imgBlock).Required("_animator", _animator);

@@ -1,5 +1,6 @@
 #include "game/flow/player_manager.h"
 
+#include "engine/base/process_state.h"
 #include "game/combat/arms/player.h"
 #include "game/data/save_game.h"
 #include "game/flow/battle/environment_manager.h"
@@ -11,6 +12,8 @@
 namespace cog {
 
 COG_COMPONENT(PlayerManager);
+COG_PROCESS_STATE(PlayerManager::exp, PlayerManager::level, PlayerManager::expTotal,
+                  PlayerManager::riviveNumber);
 
 namespace {
 

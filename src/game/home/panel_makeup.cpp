@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/base/process_state.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -17,6 +18,7 @@ namespace cog {
 COG_COMPONENT(ModelBossUIHome);
 COG_COMPONENT(UIRewardLevelPiece);
 COG_COMPONENT(PanelMakeup);
+COG_PROCESS_STATE(PanelMakeup::themeCurrent);
 
 namespace {
 

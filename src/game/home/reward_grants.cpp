@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/process_state.h"
 #include "game/data/save_game.h"
 #include "game/home/reward_records.h"
 #include "game/home/shop/daily_offers.h"
@@ -10,6 +11,7 @@
 #include "game/home/ui_home.h"
 
 namespace cog {
+
 namespace {
 
 using Varn::SaveGame;
@@ -28,6 +30,11 @@ PendingGrants::Ticket& LastTicket() {
     static PendingGrants::Ticket last = 0;
     return last;
 }
+
+COG_PROCESS_RESET([] {
+    Owed().clear();
+    LastTicket() = 0;
+});
 
 void AddGear(int statGearRow) {
     DataGearGroup& gear = SaveGame::dataGearGroup;

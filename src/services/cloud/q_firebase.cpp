@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/storage.h"
 #include "utilities/common/json_helper.h"
@@ -176,5 +177,7 @@ void QFirebaseManager::DownloadFile(const Storage::SavedFileDefinition& file,
 
 COG_COMPONENT(QFirebaseManager);
 COG_COMPONENT(FirebaseServices);
+COG_PROCESS_STATE(QFirebaseManager::initialized, QFirebaseManager::authenticated, QFirebaseManager::userId,
+                  QFirebaseManager::userName, QFirebaseManager::mFailedEvents);
 
 }  // namespace cog::QFirebase

@@ -1,8 +1,21 @@
 #include "utilities/common/dev_setting.h"
 
+#include <memory>
+
 #include "engine/assets/assets.h"
+#include "engine/base/process_state.h"
 
 namespace cog {
+namespace {
+
+std::unique_ptr<DevSetting>& Held() {
+    static std::unique_ptr<DevSetting> instance;
+    return instance;
+}
+
+COG_PROCESS_RESET([] { Held().reset(); });
+
+}  // namespace
 
 void DevSetting::Profile::Describe(Fields& fields) {
     fields("name", name)("serverUrl", serverUrl)("crashEmail", crashEmail)("defines", defines);
@@ -16,8 +29,10 @@ DevSetting::DevSetting() {
 }
 
 DevSetting& DevSetting::Instance() {
-    static DevSetting mInstance;
-    return mInstance;
+    // Read at the first use, from the assets open then.
+    std::unique_ptr<DevSetting>& held = Held();
+    if (!held) held.reset(new DevSetting());
+    return *held;
 }
 
 void DevSetting::Switch(bool& flag, bool on) {

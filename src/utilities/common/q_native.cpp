@@ -1,11 +1,14 @@
 #include "utilities/common/q_native.h"
 
+#include "engine/base/process_state.h"
 #include "sdk/native_helper.h"
 
 namespace cog::QNative {
+
 namespace {
 
 bool adr_initialized = false;
+COG_PROCESS_STATE(adr_initialized);
 
 NativeHelper& Helper() {
     config();

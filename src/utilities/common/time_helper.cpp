@@ -7,11 +7,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/clock.h"
+#include "engine/base/process_state.h"
 #include "engine/net/http.h"
 #include "engine/scene/frame_time.h"
 #include "utilities/common/scheduler/wait_util.h"
 
 namespace cog {
+
 namespace {
 
 constexpr int kDaysPerWeek = 7;
@@ -129,6 +131,8 @@ ServerClock& State() {
     static ServerClock state;
     return state;
 }
+
+COG_PROCESS_RESET([] { State() = {}; });
 
 std::string ServerUrl() {
     if (State().url) return *State().url;

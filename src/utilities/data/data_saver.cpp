@@ -10,11 +10,13 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/storage/storage.h"
 #include "utilities/common/json_helper.h"
 #include "utilities/data/binary_saver.h"
 
 namespace cog {
+
 namespace {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -184,6 +186,10 @@ std::map<std::string, std::shared_ptr<DataSaver>, std::less<>>& DataSaverContain
     static std::map<std::string, std::shared_ptr<DataSaver>, std::less<>> registry;
     return registry;
 }
+
+const bool DataSaverContainer::firstValuesKept_ =
+    ProcessState::OnReset([] { savers().clear(); }) &&
+    ProcessState::Remember(USE_PREFERENCES, USE_BINARY, settingsApplied_, DataSaver::ENCRYPT_KEY);
 
 std::shared_ptr<DataSaver> DataSaverContainer::GetSaver(std::string_view pIdString) {
     const auto found = savers().find(pIdString);

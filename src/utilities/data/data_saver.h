@@ -139,6 +139,8 @@ private:
     static std::map<std::string, std::shared_ptr<DataSaver>, std::less<>>& savers();
 
     static inline bool settingsApplied_ = false;
+    /// Holds the first values for `ProcessState`.
+    static const bool firstValuesKept_;
 };
 
 }  // namespace cog

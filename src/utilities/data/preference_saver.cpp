@@ -2,16 +2,28 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "engine/base/process_state.h"
 #include "engine/storage/storage.h"
 #include "utilities/data/fun_data.h"
 
 namespace cog {
+
 namespace {
 
 const Encryption& Cipherer() {
     static const Encryption cipher;
     return cipher;
 }
+
+std::optional<PreferenceSaver>& Held() {
+    static std::optional<PreferenceSaver> instance;
+    return instance;
+}
+
+COG_PROCESS_RESET([] { Held().reset(); });
+COG_PROCESS_STATE(PreferenceSaver::ENCRYPT);
 
 }  // namespace
 
@@ -20,8 +32,9 @@ std::string PreferenceSaver::Vector3Parse::ToString() const {
 }
 
 PreferenceSaver& PreferenceSaver::Instance() {
-    static PreferenceSaver instance;
-    return instance;
+    // Built at the first use, from the preferences of the storage open then.
+    if (!Held()) Held() = PreferenceSaver();
+    return *Held();
 }
 
 PreferenceSaver::PreferenceSaver() {

@@ -3,12 +3,21 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
+#include "engine/base/process_state.h"
 #include "utilities/common/time_helper.h"
 
 namespace cog {
 namespace {
 
 TimerTaskManager* liveManager = nullptr;
+
+/// Made at the first use, when it takes the offset of the clocks.
+std::unique_ptr<TimerTaskManager>& Held() {
+    static std::unique_ptr<TimerTaskManager> manager;
+    return manager;
+}
+
+COG_PROCESS_RESET([] { Held().reset(); });
 
 }  // namespace
 
@@ -155,8 +164,9 @@ void TimerTask::Load(std::string_view pBaseKey, std::string_view pSaverIdString)
 }
 
 TimerTaskManager& TimerTaskManager::instance() {
-    static const std::unique_ptr<TimerTaskManager> manager(new TimerTaskManager());
-    return *manager;
+    std::unique_ptr<TimerTaskManager>& held = Held();
+    if (!held) held.reset(new TimerTaskManager());
+    return *held;
 }
 
 TimerTaskManager* TimerTaskManager::Existing() { return liveManager; }

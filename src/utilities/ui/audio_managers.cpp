@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "utilities/common/debug.h"
@@ -82,14 +84,22 @@ AudioClip Clip::GetClipNow() const {
 
 }  // namespace Utilities
 
+namespace {
+
+// Read at the first use. Their entries count plays by frame, so a new run of the engine reads them afresh.
+std::optional<HybirdAudioCollection> hybridCollection;
+std::optional<AudioCollection> plainCollection;
+COG_PROCESS_STATE(hybridCollection, plainCollection);
+
+}  // namespace
+
 HybirdAudioCollection& HybirdAudioCollection::Instance() {
-    static HybirdAudioCollection collection = [] {
-        HybirdAudioCollection loaded = LoadCatalogue<HybirdAudioCollection>(kHybridCatalogue);
-        for (Utilities::Clip& entry : loaded.SFXClips) entry.Reset();
-        for (Utilities::Clip& entry : loaded.musicClips) entry.Reset();
-        return loaded;
-    }();
-    return collection;
+    if (hybridCollection) return *hybridCollection;
+    HybirdAudioCollection& loaded =
+        hybridCollection.emplace(LoadCatalogue<HybirdAudioCollection>(kHybridCatalogue));
+    for (Utilities::Clip& entry : loaded.SFXClips) entry.Reset();
+    for (Utilities::Clip& entry : loaded.musicClips) entry.Reset();
+    return loaded;
 }
 
 Utilities::Clip* HybirdAudioCollection::GetClipById(int pId, bool pIsMusic, int& pIndex) {
@@ -114,8 +124,8 @@ Utilities::Clip* HybirdAudioCollection::GetClipByIndex(int pIndex, bool pIsMusic
 }
 
 AudioCollection& AudioCollection::Instance() {
-    static AudioCollection collection = LoadCatalogue<AudioCollection>(kPlainCatalogue);
-    return collection;
+    if (!plainCollection) plainCollection.emplace(LoadCatalogue<AudioCollection>(kPlainCatalogue));
+    return *plainCollection;
 }
 
 AudioClip AudioCollection::GetMusicClip(std::string_view pName) const {

@@ -1,5 +1,6 @@
 #include "engine/behaviour/behaviour_tree.h"
 
+#include "engine/base/process_state.h"
 #include "support/engine_test.h"
 
 namespace cog {
@@ -33,6 +34,7 @@ private:
     }
 };
 COG_TASK(Act);
+COG_PROCESS_STATE(trace, isAlarmed, Act::running);
 
 class BehaviourTreeTest : public EngineTest {
 protected:

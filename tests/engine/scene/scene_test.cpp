@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "support/engine_test.h"
@@ -8,6 +9,7 @@ namespace cog {
 namespace {
 
 std::string trace;
+COG_PROCESS_STATE(trace);
 
 class Probe final : public Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/ez.h"
 #include "engine/animation/animator.h"
+#include "engine/base/process_state.h"
 #include "engine/base/text.h"
 #include "engine/physics/physics.h"
 #include "engine/render/world/sprite_renderer.h"
@@ -23,6 +24,7 @@ COG_COMPONENT(StateIdleItem);
 COG_COMPONENT(StateSelectItem);
 COG_COMPONENT(StateOccupiedItem);
 COG_COMPONENT(StateItem);
+COG_PROCESS_STATE(InfoBag::damage, InfoBag::ammor, InfoBag::hpbuff);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/manager_event.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/save_game.h"
@@ -17,6 +18,7 @@ COG_COMPONENT(TutText);
 COG_COMPONENT(TutGameplay);
 COG_COMPONENT(RotatorTut);
 COG_COMPONENT(PopupTut);
+COG_PROCESS_STATE(TutGameplay::isShowTut);
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/home/packs/packs.h"
 
+#include "engine/base/process_state.h"
 #include "engine/base/random.h"
 #include "engine/ui/text.h"
 #include "game/data/data_build.h"
@@ -88,10 +89,13 @@ void PriceText(const Ref<Text>& label, int type, const std::string& fallback) {
     if (label) label->SetText(Store::GetLocalizedPriceString(Store::GetStringIapId(type), fallback));
 }
 
+/// The store's sink is set once a run; a reset of the store's state clears both.
+bool installed = false;
+COG_PROCESS_STATE(installed);
+
 }  // namespace
 
 void InstallProductGrants() {
-    static bool installed = false;
     if (std::exchange(installed, true)) return;
     Store::SetGrantSink(ApplyProduct);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/base/process_state.h"
 #include "engine/ui/layout.h"
 #include "game/data/data_build.h"
 #include "game/data/ids.h"
@@ -22,6 +23,7 @@
 namespace cog {
 
 COG_COMPONENT(TutHome);
+COG_PROCESS_STATE(TutHome::isSHowTut);
 
 namespace {
 

@@ -13,11 +13,13 @@
 #include "engine/assets/assets.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/process_state.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "utilities/common/scheduler/step_routine_host.h"
 
 namespace cog {
+
 namespace detail {
 
 struct OperationState {
@@ -63,6 +65,7 @@ std::map<std::string, std::string, std::less<>> onDevice;
 std::map<std::string, std::weak_ptr<detail::OperationState>, std::less<>> fetching;
 std::map<std::string, int, std::less<>> loadCounts;
 std::map<std::string, std::shared_ptr<const LoadedAsset>, std::less<>> loaded;
+COG_PROCESS_STATE(catalogue, onDevice, fetching, loadCounts, loaded);
 
 const Catalogue& Read() {
     if (catalogue.read) return catalogue;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/base/process_state.h"
 #include "engine/scene/routine.h"
 #include "utilities/common/scheduler/step_routine_host.h"
 
 namespace cog {
+
 namespace {
 
 bool IsBlank(std::string_view text) {
@@ -17,6 +19,9 @@ bool Succeeded(const AsyncOperationHandle& handle) {
 }
 
 }  // namespace
+
+const bool AssetManager::firstValuesKept_ =
+    ProcessState::Remember(m_LoadingAssets, m_LoadedAssets, m_InstantiatedObjects);
 
 std::vector<std::shared_ptr<const LoadedAsset>> AssetManager::LoadedAssets() {
     std::vector<std::shared_ptr<const LoadedAsset>> results;

@@ -160,6 +160,8 @@ private:
     static inline Map m_LoadingAssets;
     static inline Map m_LoadedAssets;
     static inline std::map<std::string, std::vector<Ref<Node>>, std::less<>> m_InstantiatedObjects;
+    /// Holds the first values for `ProcessState`.
+    static const bool firstValuesKept_;
 };
 
 }  // namespace cog
