@@ -11,7 +11,6 @@ namespace {
 class ServicesPlay : public EngineTest {
 protected:
     ServicesPlay() {
-        Sdk::UseStandIns();
         options.scene = "Start";
         Restart();
         playtest = std::make_unique<Playtest>(*driver);

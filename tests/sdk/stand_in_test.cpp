@@ -11,11 +11,7 @@ namespace {
 
 class StandInTest : public EngineTest {
 protected:
-    StandInTest() {
-        Sdk::UseStandIns();
-        ServiceLog::Clear();
-        StandIns::EnsureHost();
-    }
+    StandInTest() { StandIns::EnsureHost(); }
 };
 
 TEST_F(StandInTest, TheLogKeepsOrderAndKindsAndGoesToDisk) {

@@ -15,11 +15,6 @@ namespace cog {
 
 class ServicesTest : public EngineTest {
 protected:
-    ServicesTest() {
-        Sdk::UseStandIns();
-        ServiceLog::Clear();
-    }
-
     /// Loads the services; the first-run consent popup is skipped unless asked for.
     void Start(bool askConsent = false) {
         if (!askConsent) Storage::Prefs().Set("showGDPR", 1);

@@ -23,7 +23,6 @@ constexpr std::string_view kBattle = "Press the Battle to start the fight.";
 class FirstBattleTest : public ProfileTest {
 protected:
     FirstBattleTest() {
-        Sdk::UseStandIns();
         StandIns::Scripts().interstitial = AdScript::Close;
         Storage::Prefs().Set("showGDPR", 1);
         LoadSceneText(R"([{"name": "FramePump", "CoreGame": {}}, {"template": "services/services"}])");
