@@ -19,11 +19,11 @@ void QueueSafely(Routine routine) {
 
 }  // namespace
 
-const bool MainThreadDispatcher::firstValuesKept_ = ProcessState::OnReset([] {
-                                                        const std::scoped_lock held(lock_);
-                                                        _executionQueue.clear();
-                                                    }) &&
-                                                    ProcessState::Remember(_instance, registered_);
+const bool MainThreadDispatcher::firstValuesKept_ =
+    ProcessState::Remember(_instance, registered_) && ProcessState::OnReset([] {
+        const std::scoped_lock held(lock_);
+        _executionQueue.clear();
+    });
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
     if (!registered_ || !_instance) {
