@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,18 @@ TEST(PictureRasterTest, ManyThreadsDrawTheSameBitsAsOneAndBandsMatchTheWholePict
         EXPECT_EQ(nextRow, jobs[i].height) << i;
         EXPECT_TRUE(assembled.pixels == serial[i].bitmap.pixels) << i;
     }
+
+    // Handed on raster by raster, each on the caller's thread in the jobs' order, though the small last one
+    // is done long before the large ones.
+    std::vector<std::size_t> order;
+    const std::thread::id caller = std::this_thread::get_id();
+    RasteriseInTurn(jobs, together, [&](std::size_t job, PictureRaster raster) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        EXPECT_EQ(raster.area, serial[job].area) << job;
+        EXPECT_TRUE(raster.bitmap.pixels == serial[job].bitmap.pixels) << job;
+        order.push_back(job);
+    });
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2, 3}));
 }
 
 TEST(RasterWorkersTest, RunsEveryTaskOnceAndPassesOnAFailure) {

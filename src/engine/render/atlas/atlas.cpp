@@ -294,41 +294,55 @@ bool Atlas::RasteriseNoted() {
     if (missing_.empty()) return false;
     std::vector<Missing> missing = std::exchange(missing_, {});
     // Added in the order they were asked for, so that the pages pack as when each is rasterised on its own.
-    for (std::size_t first = 0, end; first < missing.size(); first = end) {
-        std::vector<PictureJob> pictures;
-        std::vector<Missing*> glyphs;
-        long pixels = 0;
-        for (end = first; end < missing.size() && pixels < kPixelsRasterisedTogether; ++end) {
-            Missing& each = missing[end];
-            if (each.isGlyph) {
-                glyphs.push_back(&each);
-                continue;
-            }
-            if (Streams(each.picture)) continue;
-            pictures.push_back(each.picture);
-            pixels += static_cast<long>(each.picture.width) * each.picture.height;
+    for (std::size_t first = 0; first < missing.size();) {
+        const Missing& next = missing[first];
+        if (!next.isGlyph && Streams(next.picture)) {
+            AddStreamed(next);
+            ++first;
+            continue;
         }
-        std::vector<PictureRaster> rasters = RasterisePictures(pictures, RasterWorkers::Shared());
-        RasterWorkers::Shared().ForEach(static_cast<int>(glyphs.size()), [&](int i) {
-            Missing& glyph = *glyphs[static_cast<std::size_t>(i)];
-            glyph.glyph = Dilated(glyph.glyph, glyph.outlineRadius);
-        });
-        auto raster = rasters.begin();
-        for (std::size_t i = first; i < end; ++i) {
-            const Missing& each = missing[i];
-            if (each.isGlyph) {
-                Add(each.key, each.glyph, each.topLeft, each.bottomRight);
-                continue;
-            }
-            if (Streams(each.picture)) {
-                AddStreamed(each);
-                continue;
-            }
-            AddPicture(each, *raster);
-            *raster++ = {};
-        }
+        first = RasteriseBatch(missing, first);
     }
     return true;
+}
+
+std::size_t Atlas::RasteriseBatch(std::vector<Missing>& missing, std::size_t first) {
+    std::vector<PictureJob> pictures;
+    std::vector<std::size_t> pictureAt;
+    std::vector<Missing*> glyphs;
+    long pixels = 0;
+    std::size_t end = first;
+    // A picture that streams is drawn on the same workers, so it ends the batch.
+    for (; end < missing.size() && pixels < kPixelsRasterisedTogether; ++end) {
+        Missing& each = missing[end];
+        if (each.isGlyph) {
+            glyphs.push_back(&each);
+            continue;
+        }
+        if (Streams(each.picture)) break;
+        pictures.push_back(each.picture);
+        pictureAt.push_back(end);
+        pixels += static_cast<long>(each.picture.width) * each.picture.height;
+    }
+    RasterWorkers::Shared().ForEach(static_cast<int>(glyphs.size()), [&](int i) {
+        Missing& glyph = *glyphs[static_cast<std::size_t>(i)];
+        glyph.glyph = Dilated(glyph.glyph, glyph.outlineRadius);
+    });
+    std::size_t added = first;
+    const auto addGlyphsBefore = [&](std::size_t stop) {
+        for (; added < stop; ++added) {
+            const Missing& glyph = missing[added];
+            Add(glyph.key, glyph.glyph, glyph.topLeft, glyph.bottomRight);
+        }
+    };
+    // Each raster goes onto the pages as soon as it and those before it are drawn, rather than the batch's
+    // all at once.
+    RasteriseInTurn(pictures, RasterWorkers::Shared(), [&](std::size_t i, const PictureRaster& raster) {
+        addGlyphsBefore(pictureAt[i]);
+        AddPicture(missing[added++], raster);
+    });
+    addGlyphsBefore(end);
+    return end;
 }
 
 const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster& raster) {

@@ -112,6 +112,9 @@ private:
     const AtlasImage* FindNear(std::uint64_t source, float wantedStep);
     const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight);
     const AtlasImage& Note(Missing missing);
+    /// Rasterises and adds the noted pictures and glyphs from `first` on, up to a batch's worth or a picture
+    /// that streams, and answers where it stopped.
+    std::size_t RasteriseBatch(std::vector<Missing>& missing, std::size_t first);
     const AtlasImage& AddPicture(const Missing& missing, const PictureRaster& raster);
     /// A large picture goes on its texture band by band, as it is rasterised, rather than whole.
     bool Streams(const PictureJob& job) const;

@@ -57,15 +57,6 @@ Bitmap DrawnBand(const PictureJob& job, const Band& band) {
     return drawn;
 }
 
-void DrawBand(const PictureJob& job, const Band& band, Bitmap& whole) {
-    Bitmap drawn = DrawnBand(job, band);
-    if (band.rows == job.height) {
-        whole = std::move(drawn);
-        return;
-    }
-    std::memcpy(whole.Row(band.firstRow), drawn.pixels.data(), drawn.pixels.size() * sizeof(Pixel));
-}
-
 void ApplyVariant(PictureVariant variant, Bitmap& bitmap) {
     if (variant == PictureVariant::Grey) MakeGrey(bitmap);
     if (variant == PictureVariant::Silhouette) MakeSilhouette(bitmap);
@@ -87,22 +78,62 @@ PictureRaster Finished(const PictureJob& job, Bitmap bitmap) {
 bool IsBanded(const PictureJob& job) { return static_cast<long>(job.width) * job.height > kBandedPixels; }
 
 std::vector<PictureRaster> RasterisePictures(std::span<const PictureJob> jobs, RasterWorkers& workers) {
+    std::vector<PictureRaster> rasters(jobs.size());
+    RasteriseInTurn(jobs, workers,
+                    [&](std::size_t job, PictureRaster raster) { rasters[job] = std::move(raster); });
+    return rasters;
+}
+
+void RasteriseInTurn(std::span<const PictureJob> jobs, RasterWorkers& workers,
+                     const std::function<void(std::size_t job, PictureRaster raster)>& take) {
     const std::vector<Band> bands = BandsOf(jobs);
     std::vector<Bitmap> drawn(jobs.size());
-    for (const Band& band : bands) {
-        const PictureJob& job = jobs[band.job];
-        if (band.firstRow == 0 && band.rows < job.height) drawn[band.job] = Bitmap(job.width, job.height);
-    }
+    std::vector<int> bandsLeft(jobs.size());
+    for (const Band& band : bands) ++bandsLeft[band.job];
+    std::vector<PictureRaster> finished(jobs.size());
+    std::vector<bool> done(jobs.size());
+    std::mutex mutex;
+    std::size_t taken = 0;
+    const auto takeReady = [&] {
+        while (taken < jobs.size()) {
+            PictureRaster raster;
+            {
+                const std::lock_guard lock(mutex);
+                if (!done[taken]) return;
+                raster = std::move(finished[taken]);
+            }
+            take(taken, std::move(raster));
+            ++taken;
+        }
+    };
+    // As with the bands of one picture, the caller hands on what is ready after each band it draws, so that
+    // only the rasters finished meanwhile by the other threads wait in memory.
+    const std::thread::id caller = std::this_thread::get_id();
     workers.ForEach(static_cast<int>(bands.size()), [&](int i) {
         const Band& band = bands[static_cast<std::size_t>(i)];
-        DrawBand(jobs[band.job], band, drawn[band.job]);
+        const PictureJob& job = jobs[band.job];
+        Bitmap rows = DrawnBand(job, band);
+        std::unique_lock lock(mutex);
+        if (band.rows == job.height) {
+            drawn[band.job] = std::move(rows);
+        } else {
+            // A banded raster takes its memory when its first band is done, not before the batch starts.
+            if (drawn[band.job].pixels.empty()) drawn[band.job] = Bitmap(job.width, job.height);
+            std::memcpy(drawn[band.job].Row(band.firstRow), rows.pixels.data(),
+                        rows.pixels.size() * sizeof(Pixel));
+        }
+        if (--bandsLeft[band.job] == 0) {
+            Bitmap whole = std::move(drawn[band.job]);
+            lock.unlock();
+            PictureRaster raster = Finished(job, std::move(whole));
+            lock.lock();
+            finished[band.job] = std::move(raster);
+            done[band.job] = true;
+        }
+        lock.unlock();
+        if (std::this_thread::get_id() == caller) takeReady();
     });
-    std::vector<PictureRaster> rasters(jobs.size());
-    workers.ForEach(static_cast<int>(jobs.size()), [&](int i) {
-        const auto at = static_cast<std::size_t>(i);
-        rasters[at] = Finished(jobs[at], std::move(drawn[at]));
-    });
-    return rasters;
+    takeReady();
 }
 
 void RasteriseInBands(const PictureJob& job, RasterWorkers& workers,

@@ -40,6 +40,11 @@ bool IsBanded(const PictureJob& job);
 /// never depend on how many threads shared the work. Throws what the first failing job threw.
 std::vector<PictureRaster> RasterisePictures(std::span<const PictureJob> jobs, RasterWorkers& workers);
 
+/// The same rasters, handed to `take` on the caller's thread in order, each once it and those before it are
+/// done, so that few of them are held at once.
+void RasteriseInTurn(std::span<const PictureJob> jobs, RasterWorkers& workers,
+                     const std::function<void(std::size_t job, PictureRaster raster)>& take);
+
 /// The pixels of a banded job's whole picture, handed to `take` on the caller's thread band by band, top
 /// down, as they are drawn, so that the whole raster is seldom held at once. They are those that
 /// `RasterisePictures` draws.
