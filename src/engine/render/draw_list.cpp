@@ -252,6 +252,19 @@ void DrawList::PopClip() {
     if (clips_.size() > 1) clips_.pop_back();
 }
 
+Rect DrawList::ShownPart(const Affine& place, const Rect& rect) const {
+    const Affine toScreen = worldToScreen_ * place;
+    if (toScreen.xAxis.y != 0 || toScreen.yAxis.x != 0 || rect.IsEmpty()) return kWhole;
+    const PixelRect clip = clips_.back();
+    const Rect screen{{static_cast<float>(clip.x), static_cast<float>(clip.y)},
+                      {static_cast<float>(clip.x + clip.width), static_cast<float>(clip.y + clip.height)}};
+    const Rect onScreen =
+        toScreen.Inverse().Bounds(toScreen.Bounds(rect).Intersection(screen)).Intersection(rect);
+    const Vec2 size = rect.Size();
+    return {{(onScreen.min.x - rect.min.x) / size.x, (rect.max.y - onScreen.max.y) / size.y},
+            {(onScreen.max.x - rect.min.x) / size.x, (rect.max.y - onScreen.min.y) / size.y}};
+}
+
 bool DrawList::IsVisible(const Affine& place, const Rect& rect) const {
     const PixelRect clip = clips_.back();
     const Rect bounds = (worldToScreen_ * place).Bounds(rect);
@@ -272,6 +285,17 @@ void DrawList::DrawSprite(Sprite sprite, const Affine& place, const Rect& rect, 
     const Vec2 shownPixels = sprite.Size() * part.Size();
     const bool hasArea = shownPixels.x != 0 && shownPixels.y != 0;
     const float scale = hasArea ? ScreenScale(place, rect.Size() / shownPixels) : atlas_.BaseScale();
+    if (sprite && paint.onScreenOnly && part == kWhole) {
+        const SvgDocument& document = sprite.picture()->document;
+        const AtlasImage& image =
+            atlas_.Picture(document, Atlas::kWholePicture, VariantOf(paint), scale, ShownPart(place, rect));
+        // What the raster covers, from the picture's top left, in `rect`, whose y runs up.
+        const Vec2 along = rect.Size() / document.Size();
+        const Rect covered{
+            {rect.min.x + image.topLeft.x * along.x, rect.max.y - image.bottomRight.y * along.y},
+            {rect.min.x + image.bottomRight.x * along.x, rect.max.y - image.topLeft.y * along.y}};
+        return AddQuad(image, worldToScreen_ * place, covered, kWhole, Blend(paint.color, paint.additive));
+    }
     AddQuad(ImageOf(sprite, paint, scale), worldToScreen_ * place, rect, sprite ? part : kSolid,
             Blend(paint.color, paint.additive));
 }

@@ -27,6 +27,8 @@ struct Paint {
     bool additive = false;
     /// The picture's shape, flat in `color`.
     bool silhouette = false;
+    /// A large picture that does not move is rasterised only around what of it is on screen.
+    bool onScreenOnly = false;
 };
 
 struct SpriteCorner {
@@ -68,6 +70,8 @@ public:
     void PushClip(const Rect& world);
     void PopClip();
 
+    /// What of the rectangle is on screen, in fractions from its top left; all of it when turned.
+    Rect ShownPart(const Affine& place, const Rect& rect) const;
     /// Whether any of the rectangle could show.
     bool IsVisible(const Affine& place, const Rect& rect) const;
     /// Screen pixels to one unit of `place`, for choosing a raster.

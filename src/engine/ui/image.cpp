@@ -24,7 +24,7 @@ void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", sprite)("fillAmount", fillAmount)("fillFrom", fillFrom)("stretch", stretch);
     fields("tiled", tiled)("uvOffset", uvOffset)("borderScale", borderScale);
-    fields("grey", grey)("additive", additive)("silhouette", silhouette);
+    fields("grey", grey)("additive", additive)("silhouette", silhouette)("onScreenOnly", onScreenOnly);
 }
 
 void Image::OnCreate() {
@@ -48,7 +48,7 @@ Rect Image::FilledPart() const {
 void Image::Draw(DrawList& list) {
     Rect rect = node().LocalRect();
     if (color.a <= 0 || !(fillAmount > 0) || rect.IsEmpty() || !list.IsVisible(node().World(), rect)) return;
-    const Paint paint{color, grey, additive, silhouette};
+    const Paint paint{color, grey, additive, silhouette, onScreenOnly};
     if (sprite && tiled) return DrawTiles(list, rect, paint);
     if (sprite && sprite.Borders() != std::array<float, 4>{}) {
         return list.DrawSliced(sprite, node().World(), PartOf(rect, FilledPart()), paint, borderScale);

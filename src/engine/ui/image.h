@@ -32,6 +32,9 @@ public:
     bool grey = false;
     bool additive = false;
     bool silhouette = false;
+    /// For a large picture that never moves, such as a backdrop larger than the screen: only what is on
+    /// screen is rasterised.
+    bool onScreenOnly = false;
 
 private:
     void OnCreate() override;

@@ -218,6 +218,36 @@ TEST(AtlasTest, AfterASceneShownOnceOnlyTheLargePicturesItAloneShowedAreFreedAnd
     EXPECT_TRUE(device.textures.at(frame({&backdrop})[0].texture).pixels == shown.pixels);
 }
 
+TEST(AtlasTest, ALargePictureShownInPartIsRasterisedOnlyAroundThatPartWithTheWholePicturesPixels) {
+    PixelKeepingDevice device;
+    Atlas atlas(device);
+    const SvgDocument backdrop(kLandscape);
+    const auto show = [&](const Rect& shown) {
+        atlas.BeginFrame(1);
+        return atlas.Picture(backdrop, Atlas::kWholePicture, PictureVariant::Plain, 3, shown);
+    };
+    const AtlasImage whole = show({{0, 0}, {1, 1}});
+    const Bitmap wholePixels = device.textures.at(whole.slot.texture);
+    ASSERT_EQ(wholePixels.width, 600);
+    EXPECT_EQ(whole.topLeft, Vec2(0, 0));
+    EXPECT_EQ(whole.bottomRight, Vec2(300, 400));
+
+    // Eighths around what is shown; the top on a band's first row, as the whole picture's bands start.
+    const AtlasImage part = show({{0.3f, 0.3f}, {0.6f, 1}});
+    EXPECT_NE(part.slot.texture, whole.slot.texture);
+    EXPECT_EQ(part.topLeft, Vec2(75, 96));
+    EXPECT_EQ(part.bottomRight, Vec2(187.5f, 400));
+    const Bitmap& partPixels = device.textures.at(part.slot.texture);
+    ASSERT_EQ(partPixels.width, 225);
+    ASSERT_EQ(partPixels.height, 608);
+    // Moved across by whole pixels, the disc's edges round a little apart.
+    EXPECT_LE(LargestDifference(partPixels, Cropped(wholePixels, {150, 192, 225, 608})), 4);
+
+    // Shown a little further along, within the same eighths, it is not rasterised again.
+    EXPECT_EQ(show({{0.32f, 0.31f}, {0.62f, 0.99f}}).slot.texture, part.slot.texture);
+    EXPECT_EQ(device.textures.size(), 2);
+}
+
 TEST(PackedRowsTest, RowsComeBackAsTheyWereAddedInBandsOfAnySize) {
     Bitmap noisy(7, 5);
     for (std::size_t i = 0; i < noisy.pixels.size(); ++i)

@@ -309,6 +309,53 @@ TEST_F(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
     EXPECT_TRUE(device.ReadFrame().pixels == offscreen.Capture().pixels);
 }
 
+/// Notes the largest texture made.
+class TextureSizeNoter final : public GraphicsDevice {
+public:
+    TextureId CreateTexture(int width, int height) override {
+        largest = std::max(largest, width * height);
+        return ++made_;
+    }
+    void DestroyTexture(TextureId) override {}
+    void Upload(TextureId, int, int, const Bitmap&) override {}
+    void BeginFrame(int, int, Pixel) override {}
+    void Draw(TextureId, PixelRect, std::span<const Vertex>, std::span<const int>) override {}
+    Bitmap ReadFrame() override { return {}; }
+
+    int largest = 0;
+
+private:
+    TextureId made_ = 0;
+};
+
+TEST_F(RendererTest, ABackdropLargerThanTheScreenRasterisedOnlyWhereItShowsLooksTheSame) {
+    WriteAsset("art/quarters.svg", R"(<svg width="4000" height="6000">
+        <rect width="2000" height="3000" fill="#f00"/><rect x="2000" width="2000" height="3000" fill="#0f0"/>
+        <rect y="3000" width="2000" height="3000" fill="#00f"/>
+        <rect x="2000" y="3000" width="2000" height="3000" fill="#ff0"/></svg>)");
+    const auto show = [&](bool onScreenOnly) {
+        LoadSceneText(fmt::format(R"([{{"name": "Canvas", "Canvas": {{}}, "children": [
+            {{"name": "Backdrop", "size": [4000, 6000], "position": [100, 150],
+              "Image": {{"sprite": "quarters", "stretch": true, "onScreenOnly": {}}}}}]}}])",
+                                  onScreenOnly));
+        TextureSizeNoter device;
+        Renderer(device).Draw();
+        return std::pair(offscreen.Capture(), device.largest);
+    };
+    const auto [whole, wholeTexture] = show(false);
+    const auto [part, partTexture] = show(true);
+    EXPECT_EQ(wholeTexture, 800 * 1200);
+    EXPECT_EQ(partTexture, 300 * 644);
+    ASSERT_EQ(part.pixels.size(), whole.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += whole.pixels[i] != part.pixels[i];
+    EXPECT_EQ(differing, 0);
+    // The four colours meet on screen where the backdrop's middle is, 100 by 150 from the screen's (a fifth
+    // of a pixel to a unit), each on its side: red at the top left, yellow at the bottom right.
+    EXPECT_EQ(part.At(126, 160), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(part.At(130, 164), (Pixel{255, 255, 0, 255}));
+}
+
 TEST(WindowTest, AWindowOutsidePhoneProportionsGetsBars) {
     EXPECT_EQ(FitPhoneScreen(540, 960), (PixelRect{0, 0, 540, 960}));
     EXPECT_EQ(FitPhoneScreen(1920, 1000), (PixelRect{585, 0, 750, 1000}));

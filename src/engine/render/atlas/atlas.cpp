@@ -77,6 +77,36 @@ Vec2 TopLeft(PixelRect rect) { return {rect.x, rect.y}; }
 
 Vec2 BottomRight(PixelRect rect) { return {rect.x + rect.width, rect.y + rect.height}; }
 
+// A large picture shown only in part is rasterised around that part, in eighths of it on each side. The
+// eighths go into its key above the document's number.
+constexpr int kWindowSteps = 8;
+constexpr int kNoWindow = 0;
+constexpr int kWindowShift = 20;
+/// Documents numbered from here on are always rasterised whole, as their numbers would reach the eighths.
+constexpr int kFirstWholeOnlyId = 1 << kWindowShift;
+
+/// The eighths around the part shown, from the top left: left, top, and those cut off at the right and at
+/// the bottom, three bits each; `kNoWindow` for the whole picture.
+int WindowAround(const Rect& shown) {
+    const auto from = [](float fraction) {
+        return std::clamp(static_cast<int>(std::floor(fraction * kWindowSteps)), 0, kWindowSteps - 1);
+    };
+    const auto to = [](float fraction) {
+        return std::clamp(static_cast<int>(std::ceil(fraction * kWindowSteps)), 1, kWindowSteps);
+    };
+    const int left = from(shown.min.x), top = from(shown.min.y);
+    const int right = std::max(to(shown.max.x), left + 1), bottom = std::max(to(shown.max.y), top + 1);
+    return left | top << 3 | (kWindowSteps - right) << 6 | (kWindowSteps - bottom) << 9;
+}
+
+PixelRect WindowPixels(int window, const PictureJob& job) {
+    const auto at = [](int eighths, int length) { return eighths * length / kWindowSteps; };
+    const int left = at(window & 7, job.width), top = at(window >> 3 & 7, job.height) / kBandRows * kBandRows;
+    const int right = at(kWindowSteps - (window >> 6 & 7), job.width);
+    const int bottom = at(kWindowSteps - (window >> 9 & 7), job.height);
+    return {left, top, right - left, bottom - top};
+}
+
 /// The size of a raster's pixel in the picture's own pixels.
 Vec2 PixelSize(const PictureJob& job) { return job.document->Size() / Vec2(job.width, job.height); }
 
@@ -220,21 +250,27 @@ const AtlasImage& Atlas::Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLe
     return (entries_[key] = {image, bitmap.width * bitmap.height, frame_}).image;
 }
 
-const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureVariant variant, float scale) {
+const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureVariant variant, float scale,
+                                 const Rect& shown) {
     const Vec2 size = document.Size();
     const bool refine = baseScale_ < kCoarseBaseScale && size.x * size.y <= kLargestRefinedArea;
     const float longestSide = std::max(size.x, size.y);
     const auto largestStep =
         static_cast<int>(StepOf(kLongestEnlargedSide / longestSide, 1, kLargestPictureStep));
     const float wantedStep = StepOf(scale / baseScale_, kSmallestPictureStep, largestStep) + (refine ? 1 : 0);
-    const std::uint64_t source = SourceKey(document.Id(), part, static_cast<std::uint64_t>(variant));
-    if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
-
     const int step = RoundStep(wantedStep);
     const float rasterScale = std::min(baseScale_ * FactorOf(step), kLongestSide / longestSide);
-    Missing missing{.key = Key(source, step),
-                    .picture = {&document, part, variant, WholePixels(size.x * rasterScale),
-                                WholePixels(size.y * rasterScale)}};
+    PictureJob job{&document, part, variant, WholePixels(size.x * rasterScale),
+                   WholePixels(size.y * rasterScale)};
+    int window = part == kWholePicture && Streams(job) ? WindowAround(shown) : kNoWindow;
+    if (document.Id() >= kFirstWholeOnlyId) window = kNoWindow;
+    if (window != kNoWindow) job.window = WindowPixels(window, job);
+    const std::uint64_t windowed = static_cast<std::uint64_t>(document.Id()) | std::uint64_t(window)
+                                                                                   << kWindowShift;
+    const std::uint64_t source = SourceKey(windowed, part, static_cast<std::uint64_t>(variant));
+    if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
+
+    Missing missing{.key = Key(source, step), .picture = job};
     if (makesStepsAhead_) {
         if (const AtlasImage* image = StandIn(missing, source, step)) return *image;
     }
@@ -322,7 +358,8 @@ std::size_t Atlas::RasteriseBatch(std::vector<Missing>& missing, std::size_t fir
         if (Streams(each.picture)) break;
         pictures.push_back(each.picture);
         pictureAt.push_back(end);
-        pixels += static_cast<long>(each.picture.width) * each.picture.height;
+        const PixelRect drawn = DrawnArea(each.picture);
+        pixels += static_cast<long>(drawn.width) * drawn.height;
     }
     RasterWorkers::Shared().ForEach(static_cast<int>(glyphs.size()), [&](int i) {
         Missing& glyph = *glyphs[static_cast<std::size_t>(i)];
@@ -353,12 +390,14 @@ const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster&
 }
 
 bool Atlas::Streams(const PictureJob& job) const {
-    return job.part == kWholePicture && IsBanded(job) && pages_.IsLarge(job.width, job.height);
+    const PixelRect drawn = DrawnArea(job);
+    return job.part == kWholePicture && IsBanded(job) && pages_.IsLarge(drawn.width, drawn.height);
 }
 
 const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
     const PictureJob& job = missing.picture;
-    const TextureSlot slot = pages_.AddAlone(job.width, job.height);
+    const PixelRect drawn = DrawnArea(job);
+    const TextureSlot slot = pages_.AddAlone(drawn.width, drawn.height);
     PackedRows packed;
     try {
         RasteriseInBands(job, RasterWorkers::Shared(), [&](int firstRow, const Bitmap& rows) {
@@ -369,9 +408,10 @@ const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
         pages_.Remove(slot);
         throw;
     }
-    const int area = job.width * job.height;
+    const int area = drawn.width * drawn.height;
     if (packed.Bytes() * kPackedShare > static_cast<std::size_t>(area) * sizeof(Pixel)) packed = {};
-    const AtlasImage image{slot, {0, 0}, Vec2(job.width, job.height) * PixelSize(job)};
+    const Vec2 pixelSize = PixelSize(job);
+    const AtlasImage image{slot, TopLeft(drawn) * pixelSize, BottomRight(drawn) * pixelSize};
     return (entries_[missing.key] = {image, area, frame_, std::move(packed)}).image;
 }
 

@@ -64,8 +64,11 @@ public:
     /// Some of them are still being made.
     bool IsRasterisingAhead() const;
 
-    /// `scale` is the screen pixels to a pixel of the picture. A part is trimmed to what it covers.
-    const AtlasImage& Picture(const SvgDocument& document, int part, PictureVariant variant, float scale);
+    /// `scale` is the screen pixels to a pixel of the picture. A part is trimmed to what it covers. `shown`
+    /// is what is on screen of a picture that does not move, in fractions from its top left: a large picture
+    /// is then rasterised only around it, and the image says what it covers.
+    const AtlasImage& Picture(const SvgDocument& document, int part, PictureVariant variant, float scale,
+                              const Rect& shown = {{0, 0}, {1, 1}});
     /// `outline` grows the glyph by that fraction of the font size.
     const AtlasImage& Glyph(FontFace& font, char32_t character, float fontPixels, float outline);
     /// A small white square with a clear rim: solid in the middle, smooth across its edges.

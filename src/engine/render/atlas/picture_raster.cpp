@@ -17,10 +17,6 @@ namespace {
 /// A picture larger than this many pixels is drawn in bands, one to a thread at a time; smaller ones whole,
 /// as each band reads and outlines the whole document again.
 constexpr long kBandedPixels = 512L * 512;
-/// The rasteriser steps down a slanted edge in whole fixed-point units, so the edge drifts by up to a pixel
-/// in two hundred rows, and each band starts it afresh: in short bands the steps between them stay well
-/// under a pixel.
-constexpr int kBandRows = 64;
 
 struct Band {
     std::size_t job;
@@ -28,31 +24,38 @@ struct Band {
     int rows;
 };
 
+/// `firstRow` counts from the top of what the job draws.
 std::vector<Band> BandsOf(std::span<const PictureJob> jobs) {
     std::vector<Band> bands;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const PictureJob& job = jobs[i];
-        const int rows = IsBanded(job) ? kBandRows : job.height;
-        for (int first = 0; first < job.height; first += rows) {
-            bands.push_back({i, first, std::min(rows, job.height - first)});
+        const int height = DrawnArea(jobs[i]).height;
+        const int rows = IsBanded(jobs[i]) ? kBandRows : height;
+        for (int first = 0; first < height; first += rows) {
+            bands.push_back({i, first, std::min(rows, height - first)});
         }
     }
     return bands;
 }
 
+bool IsWhole(const PictureJob& job, const Band& band) {
+    return job.window.Empty() && band.rows == job.height;
+}
+
 std::string Markup(const PictureJob& job, const Band& band) {
     const SvgDocument& document = *job.document;
     const SvgPart* part = job.part == PictureJob::kWholePicture ? nullptr : &document.Parts()[job.part];
-    if (band.rows == job.height) {
+    if (IsWhole(job, band)) {
         return part ? document.ComposePart(*part, job.width, job.height)
                     : document.Compose(job.width, job.height);
     }
-    return document.ComposeRows(part, job.width, job.height, band.firstRow, band.rows);
+    const PixelRect drawn = DrawnArea(job);
+    return document.ComposeArea(part, job.width, job.height,
+                                {drawn.x, drawn.y + band.firstRow, drawn.width, band.rows});
 }
 
 Bitmap DrawnBand(const PictureJob& job, const Band& band) {
     Bitmap drawn = RasteriseSvg(Markup(job, band));
-    if (band.rows != job.height && (drawn.width != job.width || drawn.height != band.rows))
+    if (!IsWhole(job, band) && (drawn.width != DrawnArea(job).width || drawn.height != band.rows))
         throw std::runtime_error("a band came out of size");
     return drawn;
 }
@@ -63,7 +66,7 @@ void ApplyVariant(PictureVariant variant, Bitmap& bitmap) {
 }
 
 PictureRaster Finished(const PictureJob& job, Bitmap bitmap) {
-    PixelRect area{0, 0, job.width, job.height};
+    PixelRect area = DrawnArea(job);
     if (job.part != PictureJob::kWholePicture) {
         area = VisibleBounds(bitmap);
         if (!area.Empty()) area = Expanded(area, 1);
@@ -75,7 +78,14 @@ PictureRaster Finished(const PictureJob& job, Bitmap bitmap) {
 
 }  // namespace
 
-bool IsBanded(const PictureJob& job) { return static_cast<long>(job.width) * job.height > kBandedPixels; }
+PixelRect DrawnArea(const PictureJob& job) {
+    return job.window.Empty() ? PixelRect{0, 0, job.width, job.height} : job.window;
+}
+
+bool IsBanded(const PictureJob& job) {
+    const PixelRect drawn = DrawnArea(job);
+    return static_cast<long>(drawn.width) * drawn.height > kBandedPixels;
+}
 
 std::vector<PictureRaster> RasterisePictures(std::span<const PictureJob> jobs, RasterWorkers& workers) {
     std::vector<PictureRaster> rasters(jobs.size());
@@ -114,11 +124,12 @@ void RasteriseInTurn(std::span<const PictureJob> jobs, RasterWorkers& workers,
         const PictureJob& job = jobs[band.job];
         Bitmap rows = DrawnBand(job, band);
         std::unique_lock lock(mutex);
-        if (band.rows == job.height) {
+        const PixelRect area = DrawnArea(job);
+        if (band.rows == area.height) {
             drawn[band.job] = std::move(rows);
         } else {
             // A banded raster takes its memory when its first band is done, not before the batch starts.
-            if (drawn[band.job].pixels.empty()) drawn[band.job] = Bitmap(job.width, job.height);
+            if (drawn[band.job].pixels.empty()) drawn[band.job] = Bitmap(area.width, area.height);
             std::memcpy(drawn[band.job].Row(band.firstRow), rows.pixels.data(),
                         rows.pixels.size() * sizeof(Pixel));
         }

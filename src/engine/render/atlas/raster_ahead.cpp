@@ -90,7 +90,8 @@ void RasterAhead::MakeBatch(std::unique_lock<std::mutex>& lock) {
     for (; end != queued_.end() && pixels < kPixelsMadeTogether; ++end) {
         jobs.push_back(end->job);
         making_.push_back(end->key);
-        pixels += static_cast<long>(end->job.width) * end->job.height;
+        const PixelRect drawn = DrawnArea(end->job);
+        pixels += static_cast<long>(drawn.width) * drawn.height;
     }
     queued_.erase(queued_.begin(), end);
     const std::uint64_t generation = generation_;

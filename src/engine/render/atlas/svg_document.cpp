@@ -185,15 +185,15 @@ std::string SvgDocument::ComposePart(const SvgPart& part, int width, int height)
     return Open(width, height, viewBox_) + Content(&part) + "</svg>";
 }
 
-std::string SvgDocument::ComposeRows(const SvgPart* part, int width, int height, int firstRow,
-                                     int rows) const {
-    // The band's own pixels are its user space, and the picture is moved and scaled into it.
+std::string SvgDocument::ComposeArea(const SvgPart* part, int width, int height,
+                                     const PixelRect& area) const {
+    // The area's own pixels are its user space, and the picture is moved and scaled into it.
     const auto [left, top, viewWidth, viewHeight] = view_;
     const double across = width / static_cast<double>(viewWidth);
     const double down = height / static_cast<double>(viewHeight);
     return fmt::format(R"svg({}<g transform="translate({} {}) scale({} {})">{}</g></svg>)svg",
-                       Open(width, rows, fmt::format("0 0 {} {}", width, rows)), -left * across,
-                       -top * down - firstRow, across, down, Content(part));
+                       Open(area.width, area.height, fmt::format("0 0 {} {}", area.width, area.height)),
+                       -left * across - area.x, -top * down - area.y, across, down, Content(part));
 }
 
 }  // namespace cog

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/platform/bitmap.h"
 
 namespace cog {
 
@@ -40,9 +41,9 @@ public:
     std::string Compose(int width, int height) const;
     /// The same, showing one part alone.
     std::string ComposePart(const SvgPart& part, int width, int height) const;
-    /// `rows` rows of the picture at `width` by `height` pixels, from `firstRow` down, so that a large
-    /// picture can be drawn in bands at once. `part` is null for the whole picture.
-    std::string ComposeRows(const SvgPart* part, int width, int height, int firstRow, int rows) const;
+    /// The `area` of the picture at `width` by `height` pixels, so that a large picture can be drawn in bands
+    /// at once, or only where it shows. `part` is null for the whole picture.
+    std::string ComposeArea(const SvgPart* part, int width, int height, const PixelRect& area) const;
 
 private:
     std::string Open(int width, int height, const std::string& viewBox) const;
