@@ -250,10 +250,10 @@ std::string Autoplayer::BattleCosts() {
     const float slowestDraw = drawing.empty() ? 0 : *std::ranges::max_element(drawing);
     const double frames = std::max<double>(1, static_cast<double>(costs.milliseconds.size()));
     return fmt::format(
-        "  frames {:.2f} ms p99 {:.2f}  draw list at most {:.2f} ms {} calls  allocations {:.2f} a "
-        "frame  resident {:.0f} MiB",
-        costs.Mean(), costs.Percentile(0.99), slowestDraw, costs.mostDrawCalls,
-        static_cast<double>(costs.allocations) / frames, ResidentMebibytes());
+        "  frames {:.2f} ms p99 {:.2f}  draw list {:.2f} ms p99 {:.2f} at most {:.2f} ms {} calls  "
+        "allocations {:.2f} a frame  resident {:.0f} MiB",
+        costs.Mean(), costs.Percentile(0.99), MeanOf(drawing), PercentileOf(drawing, 0.99), slowestDraw,
+        costs.mostDrawCalls, static_cast<double>(costs.allocations) / frames, ResidentMebibytes());
 }
 
 void Autoplayer::NoteLoads(const std::vector<SceneSwitch>& switches) {

@@ -45,13 +45,13 @@ std::vector<ScreenItem> ControlsNamed(std::string_view name) {
 
 }  // namespace
 
-double FrameCosts::Mean() const {
+double MeanOf(const std::vector<float>& milliseconds) {
     return milliseconds.empty() ? 0
                                 : std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) /
                                       static_cast<double>(milliseconds.size());
 }
 
-double FrameCosts::Percentile(double share) const {
+double PercentileOf(const std::vector<float>& milliseconds, double share) {
     if (milliseconds.empty()) return 0;
     std::vector<float> sorted = milliseconds;
     std::ranges::sort(sorted);
@@ -88,14 +88,15 @@ void Driver::RunFrame() {
     costs_.allocations += AllocationCount() - allocationsBefore;
     const auto updated = Clock::now();
     costs_.milliseconds.push_back(std::chrono::duration<float, std::milli>(updated - start).count());
-    if (measuresDrawing_) {
-        costs_.mostDrawCalls = std::max(costs_.mostDrawCalls, renderer_->CountDrawCalls());
-        costs_.drawMilliseconds.push_back(
-            std::chrono::duration<float, std::milli>(Clock::now() - updated).count());
-    }
+    const int drawCalls = measuresDrawing_ ? renderer_->CountDrawCalls() : 0;
+    const float drawMilliseconds = std::chrono::duration<float, std::milli>(Clock::now() - updated).count();
     if (Scenes::CurrentName() != sceneBefore) {
+        // Its draw list rasterises the new scene's pictures: that is the scene's load, timed whole.
         costs_.switches.push_back(
             {Scenes::CurrentName(), std::chrono::duration<float, std::milli>(Clock::now() - start).count()});
+    } else if (measuresDrawing_) {
+        costs_.mostDrawCalls = std::max(costs_.mostDrawCalls, drawCalls);
+        costs_.drawMilliseconds.push_back(drawMilliseconds);
     }
 }
 

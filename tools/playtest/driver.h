@@ -30,15 +30,20 @@ struct SceneSwitch {
     float milliseconds = 0;
 };
 
+/// The mean and a percentile of a list of times.
+double MeanOf(const std::vector<float>& milliseconds);
+/// `share` is 0.99 for the 99th percentile.
+double PercentileOf(const std::vector<float>& milliseconds, double share);
+
 /// What a run of frames cost, drawing aside unless `Driver::MeasureDrawing` is on.
 struct FrameCosts {
-    double Mean() const;
-    /// `share` is 0.99 for the 99th percentile.
-    double Percentile(double share) const;
+    double Mean() const { return MeanOf(milliseconds); }
+    double Percentile(double share) const { return PercentileOf(milliseconds, share); }
 
     std::vector<float> milliseconds;
     std::int64_t allocations = 0;
-    /// Building each frame's draw list, when measured, and the most draw calls of one frame.
+    /// Building each frame's draw list, when measured, and the most draw calls of one frame. A frame that
+    /// put a new scene in place is a load, in `switches`, and not among these.
     std::vector<float> drawMilliseconds;
     int mostDrawCalls = 0;
     std::vector<SceneSwitch> switches;

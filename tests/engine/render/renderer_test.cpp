@@ -188,6 +188,22 @@ TEST_F(RendererTest, AFrameThatWaitsForAStepMadeAheadLooksAsIfItWereMadeInTheFra
     EXPECT_TRUE(device->ReadFrame().pixels == offscreen.Capture().pixels);
 }
 
+TEST_F(RendererTest, TheFrameThatSwitchesScenesIsTimedAsTheLoadAndNotAmongTheDrawLists) {
+    driver->MeasureDrawing(true);
+    Step();
+    driver->TakeCosts();
+    WriteAsset("scenes/Flagged.json", R"([{"name": "Eye", "Camera": {}},
+        {"name": "Flag", "SpriteRenderer": {"sprite": "flag"}}])");
+    LoadScene("Flagged");
+    Step(2);
+    const FrameCosts costs = driver->TakeCosts();
+    ASSERT_EQ(costs.switches.size(), 1u);
+    EXPECT_EQ(costs.switches.front().scene, "Flagged");
+    EXPECT_EQ(costs.milliseconds.size(), 3u);
+    EXPECT_EQ(costs.drawMilliseconds.size(), 2u);
+    EXPECT_EQ(costs.mostDrawCalls, 1);
+}
+
 TEST_F(RendererTest, TheAtlasRasterisesAGrowingPictureAFewTimesAndForgetsAnOldScene) {
     const std::unique_ptr<GraphicsDevice> device = CreateNullDevice();
     Renderer renderer(*device);
