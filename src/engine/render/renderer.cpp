@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/prefetch.h"
 #include "engine/render/sorting.h"
 #include "engine/render/world/debug_lines.h"
 #include "engine/scene/scenes.h"
@@ -57,6 +59,12 @@ void Renderer::Build() {
     if (std::exchange(sceneId_, sceneId) != sceneId) atlas_.StartScene(sceneMayReturn_);
     sceneMayReturn_ = Scenes::CurrentMayReturn();
     atlas_.BeginFrame(std::min(screen.x / kDesignSize.x, screen.y / kDesignSize.y));
+    // The pictures asked for ahead wait for a renderer that makes them ahead; others draw as ever.
+    for (const Prefetch::Request& request :
+         atlas_.MakesNewStepsAhead() ? Prefetch::Take() : std::vector<Prefetch::Request>{}) {
+        atlas_.Warm(request.sprite.picture()->document, PictureVariant::Plain,
+                    request.scale * atlas_.BaseScale());
+    }
 
     const DrawList& last = lists_[current_];
     current_ = 1 - current_;

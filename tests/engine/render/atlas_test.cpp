@@ -321,6 +321,60 @@ TEST(AtlasTest, ANewStepMadeAheadShowsTheStepAtHandUntilItsFrameThenTheBitsMadeI
     EXPECT_TRUE(ahead.HasWorkAhead());
 }
 
+TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeInAFrame) {
+    const SvgDocument landscape(kLandscape);
+    const SvgDocument dot(
+        R"(<svg width="40" height="40"><circle cx="20" cy="20" r="18" fill="#0a0"/></svg>)");
+    PixelKeepingDevice warmDevice;
+    PixelKeepingDevice inFrameDevice;
+    Atlas warm(warmDevice);
+    Atlas inFrame(inFrameDevice);
+    warm.MakeNewStepsAhead(true);
+    const auto show = [](Atlas& atlas, const SvgDocument& document, PictureVariant variant, float scale) {
+        atlas.BeginFrame(1);
+        return atlas.Picture(document, Atlas::kWholePicture, variant, scale);
+    };
+
+    // While only a large picture is shown, no page is in use: a warmed picture that nobody asks for is
+    // dropped at its frame rather than open one.
+    show(warm, landscape, PictureVariant::Grey, 3);
+    warm.Warm(dot, PictureVariant::Plain, 1);
+    EXPECT_TRUE(warm.HasWorkAhead());
+    for (int frame = 0; frame < Atlas::kFramesToWarm; ++frame) warm.BeginFrame(1);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    EXPECT_EQ(warm.ImageCount(), 1);
+    EXPECT_EQ(warmDevice.textures.size(), 1);
+
+    // Asked for before its frame, it is the raster that the frame would have made, where it would have been.
+    warm.Warm(landscape, PictureVariant::Plain, 1);
+    const AtlasImage made = show(warm, landscape, PictureVariant::Plain, 1);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    const AtlasImage madeInFrame = show(inFrame, landscape, PictureVariant::Plain, 1);
+    EXPECT_EQ(made.bottomRight, madeInFrame.bottomRight);
+    EXPECT_EQ(made.slot.left, madeInFrame.slot.left);
+    EXPECT_EQ(made.slot.bottom, madeInFrame.slot.bottom);
+    EXPECT_TRUE(warmDevice.textures.at(made.slot.texture).pixels ==
+                inFrameDevice.textures.at(madeInFrame.slot.texture).pixels);
+
+    // Not asked for by its frame, it goes onto the page in use; asked for at another step, it stands in while
+    // that step is made ahead.
+    warm.Warm(dot, PictureVariant::Plain, 1);
+    for (int frame = 0; frame < Atlas::kFramesToWarm; ++frame) warm.BeginFrame(1);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    EXPECT_EQ(warm.ImageCount(), 3);
+    EXPECT_EQ(warmDevice.textures.size(), 2);
+    EXPECT_EQ(show(warm, dot, PictureVariant::Plain, 4).slot.texture, made.slot.texture);
+    EXPECT_TRUE(warm.HasWorkAhead());
+
+    // What is at hand, or too large to share a page, is not warmed.
+    for (int frame = 0; frame <= Atlas::kFramesAhead; ++frame) show(warm, dot, PictureVariant::Plain, 4);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    warm.Warm(dot, PictureVariant::Plain, 1);
+    warm.Warm(landscape, PictureVariant::Grey, 1);
+    warm.Warm(landscape, PictureVariant::Silhouette, 3);
+    EXPECT_FALSE(warm.HasWorkAhead());
+}
+
 /// Notes the size of every texture made.
 class SizeNotingDevice final : public GraphicsDevice {
 public:

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/prefetch.h"
 #include "engine/render/puppet.h"
 #include "engine/render/world/lines.h"
 #include "engine/render/world/particle_emitter.h"
@@ -202,6 +203,25 @@ TEST_F(RendererTest, TheFrameThatSwitchesScenesIsTimedAsTheLoadAndNotAmongTheDra
     EXPECT_EQ(costs.milliseconds.size(), 3u);
     EXPECT_EQ(costs.drawMilliseconds.size(), 2u);
     EXPECT_EQ(costs.mostDrawCalls, 1);
+}
+
+TEST_F(RendererTest, APictureAskedForAheadIsMadeForTheRendererThatMakesStepsAheadAndLooksTheSame) {
+    WriteAsset("art/dot.svg", R"(<svg width="40" height="40"><circle cx="20" cy="20" r="18"/></svg>)");
+    LoadSceneText(R"([{"name": "Eye", "Camera": {}}, {"name": "Dot", "SpriteRenderer": {"sprite": "dot"}},
+        {"name": "Flag", "active": false, "SpriteRenderer": {"sprite": "flag"}}])");
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    Renderer renderer(*device);
+    renderer.MakeNewStepsAhead(true);
+    renderer.Draw();
+    Prefetch::Picture(Sprite::Named("flag"));
+    // A renderer that draws as ever leaves the request to the one that makes pictures ahead.
+    Draw();
+    renderer.Draw();
+    EXPECT_TRUE(renderer.HasWorkAhead());
+    Scenes::FindNode("Flag")->SetActive(true);
+    renderer.Draw();
+    EXPECT_FALSE(renderer.HasWorkAhead());
+    EXPECT_TRUE(device->ReadFrame().pixels == offscreen.Capture().pixels);
 }
 
 TEST_F(RendererTest, TheAtlasRasterisesAGrowingPictureAFewTimesAndForgetsAnOldScene) {

@@ -130,12 +130,14 @@ void Atlas::BeginFrame(float newBaseScale) {
     // Every page in use splits batches: what outgrew the narrow first page moves onto one wide page.
     if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_) || pages_.Outgrown()) Repack();
     if (frame_ % kFramesBetweenSweeps == 0) DropUnused();
+    SettleWarm();
 }
 
 void Atlas::Clear() {
     entries_.clear();
     missing_.clear();
     ahead_.clear();
+    warm_.clear();
     rasterAhead_->Forget();
     pagesAfterClear_ = 0;
     leftSceneStart_.reset();
@@ -236,6 +238,13 @@ const AtlasImage* Atlas::Find(std::uint64_t key) {
     return &entry.image;
 }
 
+bool Atlas::HasStep(std::uint64_t source) const {
+    for (int step = kSmallestPictureStep; step <= kLargestPictureStep + 1; ++step) {
+        if (entries_.contains(Key(source, step))) return true;
+    }
+    return false;
+}
+
 const AtlasImage* Atlas::FindNear(std::uint64_t source, float wantedStep) {
     const int step = RoundStep(wantedStep);
     if (const AtlasImage* image = Find(Key(source, step))) return image;
@@ -250,8 +259,8 @@ const AtlasImage& Atlas::Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLe
     return (entries_[key] = {image, bitmap.width * bitmap.height, frame_}).image;
 }
 
-const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureVariant variant, float scale,
-                                 const Rect& shown) {
+Atlas::Wanted Atlas::Want(const SvgDocument& document, int part, PictureVariant variant, float scale,
+                          const Rect& shown) const {
     const Vec2 size = document.Size();
     const bool refine = baseScale_ < kCoarseBaseScale && size.x * size.y <= kLargestRefinedArea;
     const float longestSide = std::max(size.x, size.y);
@@ -268,9 +277,20 @@ const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureV
     const std::uint64_t windowed = static_cast<std::uint64_t>(document.Id()) | std::uint64_t(window)
                                                                                    << kWindowShift;
     const std::uint64_t source = SourceKey(windowed, part, static_cast<std::uint64_t>(variant));
-    if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
+    return {source, wantedStep, Missing{.key = Key(source, step), .picture = job}};
+}
 
-    Missing missing{.key = Key(source, step), .picture = job};
+const AtlasImage& Atlas::Picture(const SvgDocument& document, int part, PictureVariant variant, float scale,
+                                 const Rect& shown) {
+    Wanted wanted = Want(document, part, variant, scale, shown);
+    const std::uint64_t source = wanted.source;
+    if (const AtlasImage* image = FindNear(source, wanted.step)) return *image;
+    if (TakeWarm(source)) {
+        if (const AtlasImage* image = FindNear(source, wanted.step)) return *image;
+    }
+
+    const int step = RoundStep(wanted.step);
+    Missing& missing = wanted.missing;
     if (makesStepsAhead_) {
         if (const AtlasImage* image = StandIn(missing, source, step)) return *image;
     }
@@ -304,6 +324,43 @@ const AtlasImage* Atlas::OtherStep(std::uint64_t source, int step) {
         if (const AtlasImage* image = Find(Key(source, step - away))) return image;
     }
     return nullptr;
+}
+
+void Atlas::Warm(const SvgDocument& document, PictureVariant variant, float scale) {
+    if (!makesStepsAhead_) return;
+    Wanted wanted = Want(document, kWholePicture, variant, scale, {{0, 0}, {1, 1}});
+    const PictureJob& job = wanted.missing.picture;
+    if (pages_.IsLarge(job.width, job.height) || HasStep(wanted.source) || warm_.contains(wanted.source) ||
+        ahead_.contains(wanted.missing.key)) {
+        return;
+    }
+    rasterAhead_->Queue(wanted.missing.key, job);
+    warm_.emplace(wanted.source, Ahead{std::move(wanted.missing), frame_ + kFramesToWarm});
+}
+
+bool Atlas::TakeWarm(std::uint64_t source) {
+    const auto warm = warm_.find(source);
+    if (warm == warm_.end()) return false;
+    const Missing made = std::move(warm->second.missing);
+    warm_.erase(warm);
+    AddPicture(made, rasterAhead_->Take(made.key, RasterWorkers::Shared()));
+    return true;
+}
+
+void Atlas::SettleWarm() {
+    for (auto warm = warm_.begin(); warm != warm_.end();) {
+        if (warm->second.deadline > frame_) {
+            ++warm;
+            continue;
+        }
+        const Missing& missing = warm->second.missing;
+        const PictureRaster raster = rasterAhead_->Take(missing.key, RasterWorkers::Shared());
+        // Never a page of its own: memory that a picture nobody has shown yet would hold.
+        if (const std::optional<TextureSlot> slot = pages_.AddIfRoom(raster.bitmap)) {
+            AddPicture(missing, raster, *slot);
+        }
+        warm = warm_.erase(warm);
+    }
 }
 
 void Atlas::ForgetLateAhead() {
@@ -387,6 +444,12 @@ const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster&
     const Vec2 pixelSize = PixelSize(job);
     return Add(missing.key, raster.bitmap, TopLeft(raster.area) * pixelSize,
                BottomRight(raster.area) * pixelSize);
+}
+
+const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster& raster, TextureSlot slot) {
+    const Vec2 pixelSize = PixelSize(missing.picture);
+    const AtlasImage image{slot, TopLeft(raster.area) * pixelSize, BottomRight(raster.area) * pixelSize};
+    return (entries_[missing.key] = {image, raster.bitmap.width * raster.bitmap.height, frame_}).image;
 }
 
 bool Atlas::Streams(const PictureJob& job) const {

@@ -36,6 +36,8 @@ public:
     /// A picture wanted at a new step, while it has a raster at another, shows that one for this many frames
     /// as the new one is made off the frame; the frame after them waits for it if need be.
     static constexpr int kFramesAhead = 20;
+    /// A picture warmed ahead goes on a page this many frames on, if no frame has shown it by then.
+    static constexpr int kFramesToWarm = 60;
 
     explicit Atlas(GraphicsDevice& device);
     ~Atlas();
@@ -59,8 +61,15 @@ public:
     /// While on, a picture's new step is made ahead, for an atlas asked for every frame: what is shown then
     /// depends on the number of frames, never on how fast a thread was.
     void MakeNewStepsAhead(bool on) { makesStepsAhead_ = on; }
-    /// Some new steps wait for their frame.
-    bool HasWorkAhead() const { return !ahead_.empty(); }
+    bool MakesNewStepsAhead() const { return makesStepsAhead_; }
+    /// A whole picture is likely to be shown soon at about `scale`: while new steps are made ahead, it is
+    /// rasterised on their threads. The first frame that asks for it takes it (and waits if it is not made
+    /// yet), as a stand-in if it asks at another step; `kFramesToWarm` frames on, a picture not asked for
+    /// goes on a page with room for it, or is dropped where none has room. A picture with a raster at hand,
+    /// or too large to share a page, is left to its first frame.
+    void Warm(const SvgDocument& document, PictureVariant variant, float scale);
+    /// Some new steps wait for their frame, or warmed pictures for theirs.
+    bool HasWorkAhead() const { return !ahead_.empty() || !warm_.empty(); }
     /// Some of them are still being made.
     bool IsRasterisingAhead() const;
 
@@ -106,7 +115,20 @@ private:
         int deadline = 0;
     };
 
+    /// A picture at a scale: its source, the step that the scale asks for, and the raster that it rounds to.
+    struct Wanted {
+        std::uint64_t source = 0;
+        float step = 0;
+        Missing missing;
+    };
+
+    Wanted Want(const SvgDocument& document, int part, PictureVariant variant, float scale,
+                const Rect& shown) const;
     const AtlasImage* Find(std::uint64_t key);
+    bool HasStep(std::uint64_t source) const;
+    /// Puts a warmed picture of the source in, and answers whether there was one.
+    bool TakeWarm(std::uint64_t source);
+    void SettleWarm();
     /// What shows in place of a picture's new step until it is made, or null to make it now.
     const AtlasImage* StandIn(const Missing& missing, std::uint64_t source, int step);
     /// The nearest other step at hand.
@@ -114,6 +136,7 @@ private:
     void ForgetLateAhead();
     const AtlasImage* FindNear(std::uint64_t source, float wantedStep);
     const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight);
+    const AtlasImage& AddPicture(const Missing& missing, const PictureRaster& raster, TextureSlot slot);
     const AtlasImage& Note(Missing missing);
     /// Rasterises and adds the noted pictures and glyphs from `first` on, up to a batch's worth or a picture
     /// that streams, and answers where it stopped.
@@ -134,6 +157,8 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries_;
     std::vector<Missing> missing_;
     std::unordered_map<std::uint64_t, Ahead> ahead_;
+    /// Pictures warmed ahead, by source.
+    std::unordered_map<std::uint64_t, Ahead> warm_;
     std::unique_ptr<RasterAhead> rasterAhead_;
     bool notesMisses_ = false;
     bool makesStepsAhead_ = false;

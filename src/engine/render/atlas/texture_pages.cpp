@@ -59,15 +59,25 @@ TextureSlot TexturePages::Add(const Bitmap& bitmap) {
     }
 
     const Bitmap padded = WithRepeatedEdge(bitmap);
-    for (Page& page : pages_) {
-        if (const auto slot = TryAdd(page, padded)) return *slot;
-    }
+    if (const auto slot = TryPages(padded)) return *slot;
     const int firstWidth = std::min(pageWidth_, pageHeight_);
     if (!pages_.empty()) narrowFirst_ = false;
     const int width = pages_.empty() && narrowFirst_ && padded.width <= firstWidth ? firstWidth : pageWidth_;
     pages_.push_back(
         {device_.CreateTexture(width, pageHeight_), width, pageHeight_, ShelfPacker(width, pageHeight_)});
     return TryAdd(pages_.back(), padded).value();
+}
+
+std::optional<TextureSlot> TexturePages::AddIfRoom(const Bitmap& bitmap) {
+    if (IsLarge(bitmap.width, bitmap.height)) return std::nullopt;
+    return TryPages(WithRepeatedEdge(bitmap));
+}
+
+std::optional<TextureSlot> TexturePages::TryPages(const Bitmap& padded) {
+    for (Page& page : pages_) {
+        if (const auto slot = TryAdd(page, padded)) return slot;
+    }
+    return std::nullopt;
 }
 
 long TexturePages::RoomOnFewerPages() const {

@@ -47,6 +47,8 @@ public:
     /// The same, keeping the slots that are alone on their textures.
     void ResetPages(int width, int height);
     TextureSlot Add(const Bitmap& bitmap);
+    /// The same for a bitmap that shares a page, only where a page in use has room for it: none is made.
+    std::optional<TextureSlot> AddIfRoom(const Bitmap& bitmap);
     /// Whether a bitmap of that size gets a texture of its own.
     bool IsLarge(int width, int height) const;
     /// A texture of its own for a large bitmap of that size, to be filled with `UploadRows`, so that the
@@ -71,6 +73,7 @@ private:
     };
 
     std::optional<TextureSlot> TryAdd(Page& page, const Bitmap& padded);
+    std::optional<TextureSlot> TryPages(const Bitmap& padded);
 
     GraphicsDevice& device_;
     int pageWidth_ = 2048;

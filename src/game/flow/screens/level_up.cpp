@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/render/prefetch.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/api_logic.h"
@@ -141,7 +142,13 @@ void OptionBuffInGamePiece::Select(bool alone) {
     }
     if (stat.id != BuffId::kAddCoin) UIGamePlay::ins->SpawnIconSkill(from, kSkillIcons, stat.id);
     stat.SetLevel(level + 1);
+    WarmBack(level + 1);
     if (alone) UIGamePlay::ins->popUpBuffInGame->Back();
+}
+
+void OptionBuffInGamePiece::WarmBack(int level) const {
+    if (level < std::ssize(listSprBgRarity))
+        Prefetch::Picture(listSprBgRarity[static_cast<std::size_t>(level)]);
 }
 
 // The popup.
@@ -155,6 +162,11 @@ void PopUpBuffInGame::Describe(Fields& fields) {
 void PopUpBuffInGame::OnStart() {
     btnRoll->onClick.Add(this, [this] { Roll(); });
     btnTakeAll->onClick.Add(this, [this] { TakeAll(); });
+}
+
+void PopUpBuffInGame::WarmArt() const {
+    for (const Sprite& icon : DataBuild::Instance().sOSprite.listSprIconBuffInGame) Prefetch::Picture(icon);
+    if (!listOption.empty()) listOption.front()->WarmBack(0);
 }
 
 void PopUpBuffInGame::ShowInit(int LevelAdd) {

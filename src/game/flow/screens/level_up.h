@@ -27,6 +27,9 @@ public:
     void OnSelect();
     /// The card's text: the description with the next level's value in its place.
     static std::string CardText(const StatBuffInGame& stat);
+    /// Has the back of a card for a buff at `level` rasterised ahead: a buff just taken is offered again
+    /// on that back.
+    void WarmBack(int level) const;
 
     bool IsActive() const { return isActive; }
     const StatBuffInGame* Stat() const { return statBuffInGame; }
@@ -63,6 +66,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Has the buffs' icons and the back of a card at the first level rasterised ahead, as the first
+    /// level-up comes in the middle of a wave.
+    void WarmArt() const;
     void ShowInit(int LevelAdd);
     void RandomOption();
     void Roll();

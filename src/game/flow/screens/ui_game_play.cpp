@@ -79,6 +79,7 @@ void UIGamePlay::OnCreate() {
     bind(btnFight, &UIGamePlay::Fight);
     bind(btnReroll, &UIGamePlay::Reroll);
     bind(btnRerollAds, &UIGamePlay::RerollAds);
+    if (popUpBuffInGame) popUpBuffInGame->WarmArt();
 }
 
 void UIGamePlay::OnDisable() {
