@@ -1,5 +1,6 @@
 #include "sdk/service_log.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -19,7 +20,7 @@ constexpr const char* kFileName = "services.jsonl";
 
 struct Book {
     std::mutex lock;
-    std::vector<ServiceCall> all;
+    std::deque<ServiceCall> kept;
     std::size_t taken = 0;
 };
 
@@ -54,28 +55,31 @@ void Record(std::string_view service, std::string_view name, ServiceParams param
     Book& record = TheBook();
     const std::scoped_lock held(record.lock);
     Append(call);
-    record.all.push_back(std::move(call));
+    record.kept.push_back(std::move(call));
+    if (record.kept.size() <= kCallsKept) return;
+    record.kept.pop_front();
+    if (record.taken > 0) --record.taken;
 }
 
 std::vector<ServiceCall> Take() {
     Book& record = TheBook();
     const std::scoped_lock held(record.lock);
-    std::vector<ServiceCall> fresh(record.all.begin() + static_cast<std::ptrdiff_t>(record.taken),
-                                   record.all.end());
-    record.taken = record.all.size();
+    std::vector<ServiceCall> fresh(record.kept.begin() + static_cast<std::ptrdiff_t>(record.taken),
+                                   record.kept.end());
+    record.taken = record.kept.size();
     return fresh;
 }
 
 std::vector<ServiceCall> All() {
     Book& record = TheBook();
     const std::scoped_lock held(record.lock);
-    return record.all;
+    return {record.kept.begin(), record.kept.end()};
 }
 
 void Clear() {
     Book& record = TheBook();
     const std::scoped_lock held(record.lock);
-    record.all.clear();
+    record.kept.clear();
     record.taken = 0;
 }
 

@@ -1,6 +1,7 @@
 /// The ordered record of every call made to an outside service, as the stand-ins receive it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,10 +34,14 @@ struct ServiceCall {
 /// folder, which is started afresh, the old one kept as "services.jsonl.old", when it passes a size.
 namespace ServiceLog {
 
+/// The file holds every call; memory holds only the latest, for the tools and tests that read them, so that a
+/// long session does not grow with every event it sends.
+inline constexpr std::size_t kCallsKept = 4096;
+
 void Record(std::string_view service, std::string_view name, ServiceParams params = {});
-/// The calls since the last take.
+/// The calls since the last take, of the latest `kCallsKept`.
 std::vector<ServiceCall> Take();
-/// The calls since the start, or since `Clear`.
+/// The calls since the start, or since `Clear`, of the latest `kCallsKept`.
 std::vector<ServiceCall> All();
 void Clear();
 

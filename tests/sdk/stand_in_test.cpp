@@ -29,6 +29,29 @@ TEST_F(StandInTest, TheLogKeepsOrderAndKindsAndGoesToDisk) {
     EXPECT_EQ(first, R"({"service":"analytics","name":"a","params":{"z":"text","a":5,"m":0.5}})");
 }
 
+TEST_F(StandInTest, MemoryKeepsOnlyTheLatestCallsAndTakeStillGivesEachOnce) {
+    const auto record = [](std::size_t count, std::size_t from) {
+        for (std::size_t i = from; i < from + count; ++i)
+            ServiceLog::Record("analytics", "event", {{"n", static_cast<std::int64_t>(i)}});
+    };
+    const auto number = [](const ServiceCall& call) { return std::get<std::int64_t>(call.params[0].value); };
+    record(10, 0);
+    ASSERT_EQ(ServiceLog::Take().size(), 10u);
+    record(ServiceLog::kCallsKept, 10);
+    const std::vector<ServiceCall> all = ServiceLog::All();
+    ASSERT_EQ(all.size(), ServiceLog::kCallsKept);
+    EXPECT_EQ(number(all.front()), 10);
+    EXPECT_EQ(number(all.back()), static_cast<std::int64_t>(ServiceLog::kCallsKept + 9));
+    // What was taken before the oldest were dropped is not given again, nor is any untaken call lost.
+    const std::vector<ServiceCall> fresh = ServiceLog::Take();
+    ASSERT_EQ(fresh.size(), ServiceLog::kCallsKept);
+    EXPECT_EQ(number(fresh.front()), 10);
+    record(3, ServiceLog::kCallsKept + 10);
+    const std::vector<ServiceCall> later = ServiceLog::Take();
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_EQ(number(later.front()), static_cast<std::int64_t>(ServiceLog::kCallsKept + 10));
+}
+
 TEST_F(StandInTest, AnswersComeOnALaterFrameAndAnAnswerCanAskAgain) {
     std::vector<std::int64_t> frames;
     const std::int64_t asked = Time::Frame();
