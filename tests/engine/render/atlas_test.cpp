@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -276,6 +277,67 @@ TEST(PackedRowsTest, RowsComeBackAsTheyWereAddedInBandsOfAnySize) {
     // One run a row.
     EXPECT_EQ(packed.Bytes(), 4 * (sizeof(std::uint32_t) + sizeof(Pixel)));
     EXPECT_THROW(packed.Add(narrow), std::invalid_argument);
+}
+
+/// What an outline's coverage is, pixel by pixel: the greatest over the shape's edge pixels (visible, and not
+/// with all four neighbours opaque) of how far inside the disc around it the pixel lies plus its coverage,
+/// capped at opaque, and never less than the pixel's own.
+Bitmap DilatedPixelByPixel(const Bitmap& shape, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    const auto alpha = [&](int x, int y) { return int{shape.At(x, y).a}; };
+    const auto isEdge = [&](int x, int y) {
+        if (alpha(x, y) == 0) return false;
+        if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return true;
+        return (alpha(x - 1, y) & alpha(x + 1, y) & alpha(x, y - 1) & alpha(x, y + 1) & alpha(x, y)) != 255;
+    };
+    Bitmap grown(shape.width, shape.height);
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            int coverage = alpha(x, y);
+            for (int v = std::max(0, y - reach); v <= std::min(shape.height - 1, y + reach); ++v) {
+                for (int u = std::max(0, x - reach); u <= std::min(shape.width - 1, x + reach); ++u) {
+                    if (!isEdge(u, v)) continue;
+                    const int depth = static_cast<int>((radius - std::hypot(u - x, v - y)) * 255);
+                    coverage = std::max(coverage, std::min(255, depth + alpha(u, v)));
+                }
+            }
+            const auto value = static_cast<std::uint8_t>(coverage);
+            grown.Row(y)[x] = {value, value, value, value};
+        }
+    }
+    return grown;
+}
+
+TEST(DilatedTest, GrowsEveryShapeToThePixelsOfTheDiscsAroundItsEdge) {
+    // Soft noise with an opaque core that reaches the border, a faint and a strong lone pixel (whose discs
+    // show their whole rims), a solid block, and a thin soft stroke: radii below a pixel, between whole
+    // pixels, and wider than the shapes.
+    Bitmap noisy(23, 17);
+    unsigned seed = 7;
+    for (int y = 0; y < noisy.height; ++y) {
+        for (int x = 0; x < noisy.width; ++x) {
+            seed = seed * 1103515245 + 12345;
+            const bool core = x > 3 && x < 12 && y < 9;
+            noisy.Row(y)[x].a =
+                core ? 255 : static_cast<std::uint8_t>((seed >> 16) % 3 == 0 ? (seed >> 8) : 0);
+            noisy.Row(y)[x].r = static_cast<std::uint8_t>(seed);
+        }
+    }
+    Bitmap lone(40, 30);
+    lone.Row(8)[6] = {10, 20, 30, 3};
+    lone.Row(15)[25].a = 250;
+    const Bitmap solid(8, 6, {90, 80, 70, 255});
+    Bitmap stroke(41, 9);
+    for (int x = 2; x < 39; ++x) stroke.Row(4)[x].a = static_cast<std::uint8_t>(60 + 5 * x);
+    for (const Bitmap* shape : std::initializer_list<const Bitmap*>{&noisy, &lone, &solid, &stroke}) {
+        for (const float radius : {0.3f, 1.0f, 1.5f, 2.49f, 4.0f, 9.7f, 17.2f}) {
+            const Bitmap grown = Dilated(*shape, radius);
+            ASSERT_EQ(grown.width, shape->width);
+            ASSERT_EQ(grown.height, shape->height);
+            EXPECT_TRUE(grown.pixels == DilatedPixelByPixel(*shape, radius).pixels)
+                << shape->width << "x" << shape->height << " radius " << radius;
+        }
+    }
 }
 
 TEST(AtlasTest, ANewStepMadeAheadShowsTheStepAtHandUntilItsFrameThenTheBitsMadeInAFrame) {

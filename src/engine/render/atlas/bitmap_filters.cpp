@@ -1,7 +1,9 @@
 #include "engine/render/atlas/bitmap_filters.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace cog {
@@ -20,31 +22,71 @@ bool IsInterior(const Bitmap& shape, int x, int y) {
     return (pixel->a & pixel[-1].a & pixel[1].a & pixel[-shape.width].a & pixel[shape.width].a) == kOpaque;
 }
 
-/// For each offset within `reach`, how far inside a disc of that radius it lies, in 255ths of a pixel.
-std::vector<int> DiscDepths(float radius, int reach) {
-    std::vector<int> depths;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) {
-            depths.push_back(static_cast<int>((radius - std::hypot(x, y)) * kOpaque));
-        }
-    }
-    return depths;
-}
+/// Lanes a disc's row is stamped in: a fixed count, which the compiler does a register at a time.
+constexpr int kLanes = 16;
 
-/// The coverage of an edge pixel says where in it the edge runs, and so shifts the disc's rim.
-void StampDisc(Bitmap& target, int centreX, int centreY, int coverage, const int* depths, int reach) {
-    const int left = std::max(0, centreX - reach);
-    const int right = std::min(target.width - 1, centreX + reach);
-    const int bottom = std::min(target.height - 1, centreY + reach);
-    for (int y = std::max(0, centreY - reach); y <= bottom; ++y) {
-        const int* depth =
-            depths + std::ptrdiff_t{y - centreY + reach} * (2 * reach + 1) + (left - centreX + reach);
-        for (Pixel *pixel = target.Row(y) + left, *last = pixel + (right - left); pixel <= last; ++pixel) {
-            const int value = *depth++ + coverage;
-            if (value > pixel->a) pixel->a = static_cast<std::uint8_t>(value < kOpaque ? value : kOpaque);
+/// How far inside a disc each offset lies, in 255ths of a pixel, kept only where it can raise a pixel: an
+/// offset 255 or more outside adds nothing to any coverage, and one 255 or more inside makes any opaque.
+/// Each row is trimmed to the offsets that can raise a pixel and padded to whole lanes with ones that
+/// cannot.
+class DiscRows {
+public:
+    DiscRows(float radius, int reach) : reach_(reach) {
+        for (int y = -reach; y <= reach; ++y) {
+            std::vector<std::int16_t> row;
+            int first = reach + 1;
+            for (int x = -reach; x <= reach; ++x) {
+                const int depth = static_cast<int>((radius - std::hypot(x, y)) * kOpaque);
+                row.push_back(static_cast<std::int16_t>(std::clamp(depth, -kOpaque, kOpaque)));
+                if (depth > -kOpaque && first > reach) first = x;
+            }
+            int last = reach;
+            while (last >= first && row[static_cast<std::size_t>(last + reach)] == -kOpaque) --last;
+            const int used = last < first ? 0 : last - first + 1;
+            const int count = (used + kLanes - 1) / kLanes * kLanes;
+            rows_.push_back({first, count, depths_.size()});
+            for (int x = first; x < first + count; ++x) {
+                depths_.push_back(x <= last ? row[static_cast<std::size_t>(x + reach)] : -kOpaque);
+            }
         }
     }
-}
+
+    int Reach() const { return reach_; }
+    /// The margin right of the last column that a stamp's padding may reach.
+    static int Padding() { return kLanes; }
+
+    /// Raises `best`, a plane with `Reach()` spare rows above and below and columns left, and `Reach() +
+    /// Padding()` right, to the disc's depths plus `coverage` around (x, y).
+    void Stamp(std::int16_t* best, std::ptrdiff_t stride, int x, int y, int coverage) const {
+        for (int dy = -reach_; dy <= reach_; ++dy) {
+            const Row& row = rows_[static_cast<std::size_t>(dy + reach_)];
+            std::int16_t* out = best + (y + reach_ + dy) * stride + (x + reach_ + row.first);
+            const std::int16_t* depth = depths_.data() + row.start;
+            for (int i = 0; i < row.count; i += kLanes) StampLanes(out + i, depth + i, coverage);
+        }
+    }
+
+private:
+    struct Row {
+        int first = 0;  // offset of the first depth kept
+        int count = 0;  // depths kept, whole lanes
+        std::size_t start = 0;
+    };
+
+    // Through a copy, which nothing else can point into: the compiler then takes all lanes at once.
+    static void StampLanes(std::int16_t* out, const std::int16_t* depth, int coverage) {
+        std::array<std::int16_t, kLanes> lanes;
+        std::copy_n(out, kLanes, lanes.begin());
+        for (int k = 0; k < kLanes; ++k) {
+            lanes[k] = std::max(lanes[k], static_cast<std::int16_t>(depth[k] + coverage));
+        }
+        std::copy_n(lanes.begin(), kLanes, out);
+    }
+
+    int reach_ = 0;
+    std::vector<Row> rows_;
+    std::vector<std::int16_t> depths_;
+};
 
 }  // namespace
 
@@ -104,17 +146,28 @@ void MakeSilhouette(Bitmap& bitmap) {
 }
 
 Bitmap Dilated(const Bitmap& shape, float radius) {
-    const int reach = static_cast<int>(std::ceil(radius));
-    const std::vector<int> depths = DiscDepths(radius, reach);
-    Bitmap grown = shape;
+    // Each edge pixel raises those within the disc around it to the disc's depth there plus its own
+    // coverage: the greatest of these, capped at opaque, wins over the shape's own coverage. The depths are
+    // gathered on a plane wide enough that no stamp needs clipping.
+    const DiscRows disc(radius, static_cast<int>(std::ceil(radius)));
+    const int reach = disc.Reach();
+    const std::ptrdiff_t stride = shape.width + 2 * reach + DiscRows::Padding();
+    std::vector<std::int16_t> best(static_cast<std::size_t>(stride) * (shape.height + 2 * reach));
     for (int y = 0; y < shape.height; ++y) {
         const Pixel* row = shape.Row(y);
         for (int x = 0; x < shape.width; ++x) {
-            if (row[x].a != 0 && !IsInterior(shape, x, y))
-                StampDisc(grown, x, y, row[x].a, depths.data(), reach);
+            if (row[x].a != 0 && !IsInterior(shape, x, y)) disc.Stamp(best.data(), stride, x, y, row[x].a);
         }
     }
-    MakeSilhouette(grown);
+    Bitmap grown(shape.width, shape.height);
+    for (int y = 0; y < shape.height; ++y) {
+        const Pixel* from = shape.Row(y);
+        const std::int16_t* raised = best.data() + (y + reach) * stride + reach;
+        Pixel* to = grown.Row(y);
+        for (int x = 0; x < shape.width; ++x) {
+            to[x] = White(std::max<int>(from[x].a, std::min<int>(raised[x], kOpaque)));
+        }
+    }
     return grown;
 }
 
