@@ -376,10 +376,13 @@ void Atlas::ForgetLateAhead() {
 }
 
 const AtlasImage& Atlas::Note(Missing missing) {
-    if (std::ranges::find(missing_, missing.key, &Missing::key) == missing_.end())
-        missing_.push_back(std::move(missing));
+    if (!IsNoted(missing.key)) missing_.push_back(std::move(missing));
     static const AtlasImage nothing;
     return nothing;
+}
+
+bool Atlas::IsNoted(std::uint64_t key) const {
+    return std::ranges::find(missing_, key, &Missing::key) != missing_.end();
 }
 
 bool Atlas::RasteriseNoted() {
@@ -486,6 +489,8 @@ const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPix
     if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
 
     const int step = RoundStep(wantedStep);
+    // A text asked for twice in a frame, or a letter that repeats, is noted once and drawn once.
+    if (notesMisses_ && IsNoted(Key(source, step))) return Note({.key = Key(source, step)});
     const float rasterPixels = std::round(FactorOf(step));
     const GlyphBitmap glyph = font.Rasterise(character, static_cast<int>(rasterPixels));
     const PixelRect ink = VisibleBounds(glyph.bitmap);

@@ -137,6 +137,7 @@ private:
     const AtlasImage* FindNear(std::uint64_t source, float wantedStep);
     const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight);
     const AtlasImage& AddPicture(const Missing& missing, const PictureRaster& raster, TextureSlot slot);
+    bool IsNoted(std::uint64_t key) const;
     const AtlasImage& Note(Missing missing);
     /// Rasterises and adds the noted pictures and glyphs from `first` on, up to a batch's worth or a picture
     /// that streams, and answers where it stopped.
