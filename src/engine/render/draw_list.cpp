@@ -15,6 +15,8 @@ const Rect kWhole{{0, 0}, {1, 1}};
 const Rect kSolid{{0.5f, 0.5f}, {0.5f, 0.5f}};
 /// A sharper bend of a ribbon is cut off, where its point would grow without end.
 constexpr float kLongestMitre = 2;
+/// A pixel's worth of room around a triangle's corners: it touches no pixel beyond its bounds.
+constexpr float kJoinMargin = 1;
 
 PictureVariant VariantOf(const Paint& paint) {
     if (paint.silhouette) return PictureVariant::Silhouette;
@@ -75,9 +77,6 @@ void DrawList::Submit(GraphicsDevice& device) const {
 }
 
 namespace {
-
-/// A pixel's worth of room around a batch's corners: a triangle touches no pixel beyond its bounds.
-constexpr float kJoinMargin = 1;
 
 Rect BoundsOf(std::span<const Vertex> vertices) {
     if (vertices.empty()) return {};
@@ -432,13 +431,28 @@ void DrawList::AddQuadIndices(int a, int b, int c, int d) {
     indices_.insert(indices_.end(), {a, b, c, a, c, d});
 }
 
+bool DrawList::IsOutsideClip(std::span<const Vec2> corners) const {
+    Rect bounds{corners.front(), corners.front()};
+    for (const Vec2& corner : corners.subspan(1)) {
+        bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+        bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+    }
+    const PixelRect clip = clips_.back();
+    return bounds.max.x < clip.x - kJoinMargin || bounds.min.x > clip.x + clip.width + kJoinMargin ||
+           bounds.max.y < clip.y - kJoinMargin || bounds.min.y > clip.y + clip.height + kJoinMargin;
+}
+
 void DrawList::AddQuad(const AtlasImage& image, const Affine& toScreen, const Rect& rect, const Rect& part,
                        Pixel color) {
+    const std::array<Vec2, 4> corners{toScreen.Apply(rect.min), toScreen.Apply({rect.max.x, rect.min.y}),
+                                      toScreen.Apply(rect.max), toScreen.Apply({rect.min.x, rect.max.y})};
+    // A part of a figure or a letter wholly outside the clip draws no pixel, but would still split a batch.
+    if (IsOutsideClip(corners)) return;
     const int first = UseTexture(image.slot.texture);
-    AddVertex(image, toScreen.Apply(rect.min), part.min, color);
-    AddVertex(image, toScreen.Apply({rect.max.x, rect.min.y}), {part.max.x, part.min.y}, color);
-    AddVertex(image, toScreen.Apply(rect.max), part.max, color);
-    AddVertex(image, toScreen.Apply({rect.min.x, rect.max.y}), {part.min.x, part.max.y}, color);
+    AddVertex(image, corners[0], part.min, color);
+    AddVertex(image, corners[1], {part.max.x, part.min.y}, color);
+    AddVertex(image, corners[2], part.max, color);
+    AddVertex(image, corners[3], {part.min.x, part.max.y}, color);
     AddQuadIndices(first, first + 1, first + 2, first + 3);
 }
 

@@ -1,12 +1,15 @@
 #include "engine/render/atlas/atlas.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "engine/render/atlas/raster_workers.h"
 #include "engine/render/atlas/svg_document.h"
 #include "engine/render/atlas/texture_pages.h"
+#include "engine/render/text_layout.h"
 
 namespace cog {
 namespace {
@@ -486,6 +490,39 @@ TEST(TexturePagesTest, TheFirstPageIsSquareUntilAScenesArtSpillsOffIt) {
     EXPECT_EQ(device.made.back(), std::make_pair(4096, 2048));
     EXPECT_EQ(pages.RoomOnFewerPages(), 0);
     EXPECT_FALSE(pages.Outgrown());
+}
+
+TEST(AtlasTest, OnceAPageIsFullNewPicturesAndTheLettersShownGoTogetherOnTheNextOne) {
+    SizeNotingDevice device;
+    Atlas atlas(device);
+    FontFace& font = TextLayout::Font();
+    // At this scale the pages are square and each tile takes a ninth of a page's side.
+    constexpr float kScale = 0.5f;
+    const auto tile = [](const char* color) {
+        return std::make_unique<SvgDocument>(fmt::format(
+            R"(<svg width="600" height="600"><rect width="600" height="600" fill="{}"/></svg>)", color));
+    };
+    const auto show = [&](const SvgDocument& document) {
+        return atlas.Picture(document, Atlas::kWholePicture, PictureVariant::Plain, kScale).slot.texture;
+    };
+    atlas.BeginFrame(kScale);
+    const TextureId first = atlas.Glyph(font, U'A', 40, 0).slot.texture;
+    std::vector<std::unique_ptr<SvgDocument>> tiles;
+    do {
+        tiles.push_back(tile(tiles.size() % 2 == 0 ? "#f00" : "#0f0"));
+    } while (show(*tiles.back()) == first);
+    const TextureId second = show(*tiles.back());
+    ASSERT_EQ(atlas.PageCount(), 2);
+    // The first page still has room below its rows for a small picture, which goes beside the tile instead.
+    const std::unique_ptr<SvgDocument> small = tile("#00f");
+    EXPECT_EQ(atlas.Picture(*small, Atlas::kWholePicture, PictureVariant::Plain, kScale / 8).slot.texture,
+              second);
+
+    atlas.BeginFrame(kScale);
+    EXPECT_EQ(atlas.Glyph(font, U'A', 40, 0).slot.texture, second);
+    EXPECT_EQ(atlas.Glyph(font, U'B', 40, 0).slot.texture, second);
+    EXPECT_EQ(show(*tiles.front()), first);
+    EXPECT_EQ(atlas.PageCount(), 2);
 }
 
 }  // namespace

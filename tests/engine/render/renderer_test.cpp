@@ -172,6 +172,26 @@ TEST_F(RendererTest, PicturesOfOneTextureDrawTogetherWhereNothingBetweenThemOver
     }
 }
 
+TEST_F(RendererTest, APartOfAFigureWhollyOffTheScreenNeitherDrawsNorKeepsTheFigureFromJoiningABatch) {
+    // The wall has a texture of its own; the flag and the figure's parts share a page. The figure's far part
+    // lies off the screen beyond the wall, so that the figure's parts together would span the wall.
+    Screen::SetSize({1080, 1920});
+    WriteAsset("art/wall.svg",
+               R"(<svg width="600" height="600"><rect width="600" height="600" fill="#fff"/></svg>)");
+    WriteAsset("art/reach.svg", R"(<svg width="2000" height="200" data-pivot="0 200">
+        <g id="near" data-joint="100 100"><rect width="200" height="200" fill="#f00"/></g>
+        <g id="far" data-joint="1900 100"><rect x="1800" width="200" height="200" fill="#0f0"/></g></svg>)");
+    LoadSceneText(R"([{"name": "Flag", "position": [-3, 6], "SpriteRenderer": {"sprite": "flag", "size": 1}},
+        {"name": "Wall", "position": [5, 0], "SpriteRenderer": {"sprite": "wall", "size": 6, "order": 1,
+         "color": "#ff00ff"}},
+        {"name": "Reach", "position": [-4, -1], "Puppet": {"figure": "reach", "order": 2}}])");
+    EXPECT_EQ(offscreen.CountDrawCalls(), 2);
+    Draw();
+    EXPECT_EQ(At({-3, -0.5f}), "FF0000");
+    EXPECT_EQ(At({4, 0}), "FF00FF");
+    EXPECT_EQ(At({-3, 6}), "0000FF");
+}
+
 TEST_F(RendererTest, AFrameThatWaitsForAStepMadeAheadLooksAsIfItWereMadeInTheFrame) {
     LoadSceneText(
         R"([{"name": "Eye", "Camera": {}}, {"name": "Flag", "SpriteRenderer": {"sprite": "flag"}}])");

@@ -61,6 +61,8 @@ std::uint64_t SourceKey(std::uint64_t source, int detail, std::uint64_t variant)
 
 std::uint64_t Key(std::uint64_t source, int step) { return source | static_cast<std::uint8_t>(step); }
 
+bool IsGlyph(std::uint64_t key) { return (key >> 8 & 0xff) == kGlyphVariant; }
+
 float StepOf(float factor, int smallest, int largest) {
     if (!(factor > 0)) return static_cast<float>(smallest);
     return std::clamp(std::log2(factor) * kStepsPerDoubling, static_cast<float>(smallest),
@@ -129,6 +131,7 @@ void Atlas::BeginFrame(float newBaseScale) {
     if (pagesAfterClear_ == 0) pagesAfterClear_ = pages_.PageCount();
     // Every page in use splits batches: what outgrew the narrow first page moves onto one wide page.
     if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_) || pages_.Outgrown()) Repack();
+    FollowNewestPage();
     if (frame_ % kFramesBetweenSweeps == 0) DropUnused();
     SettleWarm();
 }
@@ -190,6 +193,18 @@ void Atlas::Repack() {
     missing_.clear();
     pagesAfterClear_ = 0;
     pages_.ResetPages(PageWidth(), kPageHeight);
+}
+
+void Atlas::FollowNewestPage() {
+    const TextureId newest = pages_.NewestPage();
+    if (std::exchange(newestPage_, newest) == newest) return;
+    // A text draws its outlines and its letters overlapping one another, so letters left on a full page would
+    // cost a draw call each beside those made on the new one. They are quick to make again: they follow it
+    // as they are next shown.
+    std::erase_if(entries_, [&](const auto& keyed) {
+        const AtlasImage& image = keyed.second.image;
+        return IsGlyph(keyed.first) && !image.Empty() && image.slot.texture != newest;
+    });
 }
 
 int Atlas::PageWidth() const { return baseScale_ > 0.55f ? 2 * kPageHeight : kPageHeight; }

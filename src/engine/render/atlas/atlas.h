@@ -147,6 +147,8 @@ private:
     bool Streams(const PictureJob& job) const;
     const AtlasImage& AddStreamed(const Missing& missing);
     void Repack();
+    /// Moves the letters onto the page that new pictures go on, once it has changed.
+    void FollowNewestPage();
     void DropUnused();
     void DropLeftScene();
     void DropStaleAlone();
@@ -172,6 +174,7 @@ private:
     /// The new scene's first frame has yet to free what it does not show.
     bool sceneStartPending_ = false;
     int pagesAfterClear_ = 0;
+    TextureId newestPage_ = 0;
 };
 
 }  // namespace cog

@@ -1,6 +1,7 @@
 #include "engine/render/atlas/texture_pages.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/atlas/bitmap_filters.h"
 
@@ -74,7 +75,7 @@ std::optional<TextureSlot> TexturePages::AddIfRoom(const Bitmap& bitmap) {
 }
 
 std::optional<TextureSlot> TexturePages::TryPages(const Bitmap& padded) {
-    for (Page& page : pages_) {
+    for (Page& page : std::views::reverse(pages_)) {
         if (const auto slot = TryAdd(page, padded)) return slot;
     }
     return std::nullopt;

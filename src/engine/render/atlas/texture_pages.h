@@ -46,6 +46,9 @@ public:
     void Reset(int width, int height);
     /// The same, keeping the slots that are alone on their textures.
     void ResetPages(int width, int height);
+    /// A bitmap that shares a page goes on the newest page with room for it: once a page is full, what comes
+    /// next (a zoom's new steps, the letters of a text shown at a new size) stays together on the next one
+    /// rather than filling the full page's gaps, where it would split every figure and text between pages.
     TextureSlot Add(const Bitmap& bitmap);
     /// The same for a bitmap that shares a page, only where a page in use has room for it: none is made.
     std::optional<TextureSlot> AddIfRoom(const Bitmap& bitmap);
@@ -59,6 +62,8 @@ public:
     void Remove(const TextureSlot& slot);
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    /// The page that bitmaps go on now, or 0 before there is one.
+    TextureId NewestPage() const { return pages_.empty() ? 0 : pages_.back().texture; }
     /// The room on every page but the last, which is what a repack could do without.
     long RoomOnFewerPages() const;
     /// The narrow first page has spilled onto another: from a repack on, all goes on pages of the full width.
