@@ -48,8 +48,10 @@ public:
     void BeginFrame(int width, int height, Pixel background) override {
         const PixelRect area{0, 0, width, height};
         if (area != targetArea_) {
+            BeforeTextureChange();
             target_.reset(
                 SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+            AfterTextureChange();
             if (!target_ || SDL_SetRenderTarget(Handle(), target_.get()) != 0)
                 ThrowSdlError("Cannot draw off screen");
             targetArea_ = area;

@@ -34,6 +34,11 @@ PixelRect Overlap(PixelRect a, PixelRect b) {
 }  // namespace
 
 SdlPtr<SDL_Renderer> CreateSdlRenderer(SDL_Window& window) {
+    // Textured, tinted triangles are all that is drawn, which the fixed pipeline draws to the same pixels.
+    // SDL's shaders would be compiled all at once as the renderer starts, for formats never used: in Mesa's
+    // software driver their compiled state holds 5 to 8 MiB for the whole run. The environment still
+    // decides where it names the hint.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "0", SDL_HINT_DEFAULT);
     SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED));
     if (!renderer) renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) ThrowSdlError("Cannot start drawing");
@@ -45,12 +50,21 @@ SdlDevice::SdlDevice(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(render
     SDL_SetRenderDrawBlendMode(Handle(), SDL_BLENDMODE_NONE);
 }
 
+void SdlDevice::BeforeTextureChange() { SDL_RenderFlush(Handle()); }
+
+void SdlDevice::AfterTextureChange() {
+    // An untextured point outside the target, which draws nothing.
+    SDL_RenderDrawPoint(Handle(), -1, -1);
+}
+
 TextureId SdlDevice::CreateTexture(int width, int height) {
+    BeforeTextureChange();
     SdlPtr<SDL_Texture> texture(
         SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) ThrowSdlError("Cannot make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     if (!straightAlpha_) SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend());
+    AfterTextureChange();
 
     auto slot = std::ranges::find(textures_, nullptr, &SdlPtr<SDL_Texture>::get);
     if (slot == textures_.end()) slot = textures_.emplace(slot);
@@ -64,9 +78,11 @@ void SdlDevice::Upload(TextureId texture, int x, int y, const Bitmap& bitmap) {
     std::vector<Pixel> straight;
     if (straightAlpha_) std::ranges::transform(bitmap.pixels, std::back_inserter(straight), ToStraight);
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    BeforeTextureChange();
     SDL_UpdateTexture(textures_[texture].get(), &area,
                       straightAlpha_ ? straight.data() : bitmap.pixels.data(),
                       bitmap.width * static_cast<int>(sizeof(Pixel)));
+    AfterTextureChange();
 }
 
 void SdlDevice::BeginArea(PixelRect area, Pixel background, Pixel outside) {

@@ -26,6 +26,11 @@ protected:
     /// `part` of it, cleared to `background`.
     void BeginPart(PixelRect part, Pixel background);
     SDL_Renderer* Handle() const { return renderer_.get(); }
+    /// Making or filling a texture turns texturing off behind the back of SDL's OpenGL renderer when it draws
+    /// without shaders, and textured triangles after it would come out white. The triangles already asked for
+    /// are drawn before, and an untextured drawing after it makes the renderer turn texturing on again.
+    void BeforeTextureChange();
+    void AfterTextureChange();
 
 private:
     void Submit(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);

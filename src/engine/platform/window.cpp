@@ -114,8 +114,10 @@ public:
 
 private:
     void Keep(int width, int height) {
+        BeforeTextureChange();
         kept_.reset(
             SDL_CreateTexture(Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        AfterTextureChange();
         if (!kept_) ThrowSdlError("Cannot keep a picture of the screen");
         SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
