@@ -432,13 +432,63 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
     EXPECT_EQ(show(warm, dot, PictureVariant::Plain, 4).slot.texture, made.slot.texture);
     EXPECT_TRUE(warm.HasWorkAhead());
 
-    // What is at hand, or too large to share a page, is not warmed.
+    // What is at hand near the scale asked for is not warmed.
     for (int frame = 0; frame <= Atlas::kFramesAhead; ++frame) show(warm, dot, PictureVariant::Plain, 4);
     EXPECT_FALSE(warm.HasWorkAhead());
     warm.Warm(dot, PictureVariant::Plain, 1);
-    warm.Warm(landscape, PictureVariant::Grey, 1);
-    warm.Warm(landscape, PictureVariant::Silhouette, 3);
+    warm.Warm(dot, PictureVariant::Plain, 4.5f);
     EXPECT_FALSE(warm.HasWorkAhead());
+}
+
+TEST(AtlasTest, ALargePictureWarmedOrPutAwayIsMadeAheadWithTheBitsOfOneMadeInItsFrame) {
+    const SvgDocument landscape(kLandscape);
+    PixelKeepingDevice warmDevice;
+    PixelKeepingDevice inFrameDevice;
+    Atlas warm(warmDevice);
+    Atlas inFrame(inFrameDevice);
+    warm.MakeNewStepsAhead(true);
+    const auto show = [&](Atlas& atlas) {
+        atlas.BeginFrame(1);
+        return atlas.Picture(landscape, Atlas::kWholePicture, PictureVariant::Plain, 3);
+    };
+    const auto wait = [](Atlas& atlas, int frames) {
+        for (int frame = 0; frame < frames; ++frame) atlas.BeginFrame(1);
+    };
+
+    // Not asked for by its frame, it is dropped rather than given a texture.
+    warm.Warm(landscape, PictureVariant::Plain, 3);
+    EXPECT_TRUE(warm.HasWorkAhead());
+    wait(warm, Atlas::kFramesToWarm);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    EXPECT_EQ(warm.ImageCount(), 0);
+    EXPECT_TRUE(warmDevice.textures.empty());
+
+    // Asked for in time, it is what its frame would have made, on a texture of its own.
+    warm.Warm(landscape, PictureVariant::Plain, 3);
+    const AtlasImage made = show(warm);
+    const AtlasImage madeInFrame = show(inFrame);
+    ASSERT_TRUE(made.slot.alone);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    EXPECT_EQ(made.topLeft, madeInFrame.topLeft);
+    EXPECT_EQ(made.bottomRight, madeInFrame.bottomRight);
+    const Bitmap& shown = inFrameDevice.textures.at(madeInFrame.slot.texture);
+    EXPECT_TRUE(warmDevice.textures.at(made.slot.texture).pixels == shown.pixels);
+
+    // Out of sight, it gives up its texture for packed pixels, which are unpacked ahead when it is asked for
+    // again; unpacked for a frame that does not come, they are let go, and the picture comes back the same.
+    wait(warm, 240);
+    EXPECT_TRUE(warmDevice.textures.empty());
+    warm.Warm(landscape, PictureVariant::Plain, 3);
+    EXPECT_TRUE(warm.HasWorkAhead());
+    const AtlasImage restored = show(warm);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    EXPECT_TRUE(warmDevice.textures.at(restored.slot.texture).pixels == shown.pixels);
+    wait(warm, 240);
+    warm.Warm(landscape, PictureVariant::Plain, 3);
+    wait(warm, Atlas::kFramesToWarm);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    EXPECT_TRUE(warmDevice.textures.empty());
+    EXPECT_TRUE(warmDevice.textures.at(show(warm).slot.texture).pixels == shown.pixels);
 }
 
 /// Notes the size of every texture made.

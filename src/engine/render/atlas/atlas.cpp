@@ -141,6 +141,7 @@ void Atlas::Clear() {
     missing_.clear();
     ahead_.clear();
     warm_.clear();
+    unpacking_.clear();
     rasterAhead_->Forget();
     pagesAfterClear_ = 0;
     leftSceneStart_.reset();
@@ -162,7 +163,7 @@ void Atlas::DropLeftScene() {
     // Whatever the new scene's first frame shows has been marked shown in it by now; what it does not show
     // gives up its texture before the frame's new pictures take theirs.
     for (auto& [key, entry] : entries_) {
-        if (entry.lastShown < sceneStart_ && !entry.packed.Empty() && !entry.putAway) PutAway(entry);
+        if (entry.lastShown < sceneStart_ && entry.packed && !entry.putAway) PutAway(entry);
     }
     if (!leftSceneStart_) return;
     const int leftStart = *std::exchange(leftSceneStart_, std::nullopt);
@@ -180,10 +181,15 @@ void Atlas::PutAway(Entry& entry) {
     entry.putAway = true;
 }
 
-void Atlas::Restore(Entry& entry) {
-    const TextureSlot slot = pages_.AddAlone(entry.packed.Width(), entry.packed.Height());
-    entry.packed.Unpack(kRestoredRows,
-                        [&](int firstRow, const Bitmap& rows) { pages_.UploadRows(slot, firstRow, rows); });
+void Atlas::Restore(std::uint64_t key, Entry& entry) {
+    const TextureSlot slot = pages_.AddAlone(entry.packed->Width(), entry.packed->Height());
+    if (unpacking_.erase(key) > 0) {
+        pages_.UploadRows(slot, 0, rasterAhead_->Take(key, RasterWorkers::Shared()).raster.bitmap);
+    } else {
+        entry.packed->Unpack(kRestoredRows, [&](int firstRow, const Bitmap& rows) {
+            pages_.UploadRows(slot, firstRow, rows);
+        });
+    }
     entry.image.slot = slot;
     entry.putAway = false;
 }
@@ -231,9 +237,9 @@ void Atlas::DropStaleAlone() {
     std::size_t packed = 0;
     for (const auto& [lastShown, key] : stale) {
         Entry& entry = entries_.at(key);
-        if (!entry.packed.Empty()) {
+        if (entry.packed) {
             if (!entry.putAway) PutAway(entry);
-            packed += entry.packed.Bytes();
+            packed += entry.packed->Bytes();
             if (packed > kPutAwayBytes) entries_.erase(key);
             continue;
         }
@@ -249,15 +255,19 @@ const AtlasImage* Atlas::Find(std::uint64_t key) {
     if (found == entries_.end()) return nullptr;
     Entry& entry = found->second;
     entry.lastShown = frame_;
-    if (entry.putAway) Restore(entry);
+    if (entry.putAway) Restore(key, entry);
     return &entry.image;
 }
 
-bool Atlas::HasStep(std::uint64_t source) const {
-    for (int step = kSmallestPictureStep; step <= kLargestPictureStep + 1; ++step) {
-        if (entries_.contains(Key(source, step))) return true;
+std::optional<std::uint64_t> Atlas::NearKey(std::uint64_t source, float wantedStep) const {
+    // As `FindNear` looks.
+    const int step = RoundStep(wantedStep);
+    for (const int near : {step, step + 1}) {
+        if (entries_.contains(Key(source, near))) return Key(source, near);
     }
-    return false;
+    if (wantedStep - static_cast<float>(step - 1) > kStretchTolerance) return std::nullopt;
+    if (entries_.contains(Key(source, step - 1))) return Key(source, step - 1);
+    return std::nullopt;
 }
 
 const AtlasImage* Atlas::FindNear(std::uint64_t source, float wantedStep) {
@@ -329,7 +339,7 @@ const AtlasImage* Atlas::StandIn(const Missing& missing, std::uint64_t source, i
     // Its frame has come, or nothing else of the picture is left to show.
     const Missing made = std::move(ahead->second.missing);
     ahead_.erase(ahead);
-    return &AddPicture(made, rasterAhead_->Take(made.key, RasterWorkers::Shared()));
+    return &AddPicture(made, rasterAhead_->Take(made.key, RasterWorkers::Shared()).raster);
 }
 
 const AtlasImage* Atlas::OtherStep(std::uint64_t source, int step) {
@@ -344,13 +354,22 @@ const AtlasImage* Atlas::OtherStep(std::uint64_t source, int step) {
 void Atlas::Warm(const SvgDocument& document, PictureVariant variant, float scale) {
     if (!makesStepsAhead_) return;
     Wanted wanted = Want(document, kWholePicture, variant, scale, {{0, 0}, {1, 1}});
+    if (WarmPutAway(wanted)) return;
     const PictureJob& job = wanted.missing.picture;
-    if (pages_.IsLarge(job.width, job.height) || HasStep(wanted.source) || warm_.contains(wanted.source) ||
-        ahead_.contains(wanted.missing.key)) {
-        return;
-    }
-    rasterAhead_->Queue(wanted.missing.key, job);
+    if (warm_.contains(wanted.source) || ahead_.contains(wanted.missing.key)) return;
+    rasterAhead_->Queue(wanted.missing.key, job, Streams(job));
     warm_.emplace(wanted.source, Ahead{std::move(wanted.missing), frame_ + kFramesToWarm});
+}
+
+bool Atlas::WarmPutAway(const Wanted& wanted) {
+    const std::optional<std::uint64_t> key = NearKey(wanted.source, wanted.step);
+    if (!key) return false;
+    const Entry& entry = entries_.at(*key);
+    if (entry.putAway && !unpacking_.contains(*key)) {
+        rasterAhead_->QueueUnpack(*key, entry.packed);
+        unpacking_.emplace(*key, frame_ + kFramesToWarm);
+    }
+    return true;
 }
 
 bool Atlas::TakeWarm(std::uint64_t source) {
@@ -358,7 +377,11 @@ bool Atlas::TakeWarm(std::uint64_t source) {
     if (warm == warm_.end()) return false;
     const Missing made = std::move(warm->second.missing);
     warm_.erase(warm);
-    AddPicture(made, rasterAhead_->Take(made.key, RasterWorkers::Shared()));
+    AheadRaster ahead = rasterAhead_->Take(made.key, RasterWorkers::Shared());
+    AddPicture(made, ahead.raster);
+    const std::size_t area = ahead.raster.bitmap.pixels.size();
+    if (!ahead.packed.Empty() && ahead.packed.Bytes() * kPackedShare <= area * sizeof(Pixel))
+        entries_.at(made.key).packed = std::make_shared<const PackedRows>(std::move(ahead.packed));
     return true;
 }
 
@@ -369,13 +392,19 @@ void Atlas::SettleWarm() {
             continue;
         }
         const Missing& missing = warm->second.missing;
-        const PictureRaster raster = rasterAhead_->Take(missing.key, RasterWorkers::Shared());
+        const PictureRaster raster = rasterAhead_->Take(missing.key, RasterWorkers::Shared()).raster;
         // Never a page of its own: memory that a picture nobody has shown yet would hold.
         if (const std::optional<TextureSlot> slot = pages_.AddIfRoom(raster.bitmap)) {
             AddPicture(missing, raster, *slot);
         }
         warm = warm_.erase(warm);
     }
+    // Pixels unpacked for a frame that did not come are not kept.
+    std::erase_if(unpacking_, [&](const auto& keyed) {
+        if (keyed.second > frame_) return false;
+        rasterAhead_->Forget(keyed.first);
+        return true;
+    });
 }
 
 void Atlas::ForgetLateAhead() {
@@ -490,10 +519,12 @@ const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
         throw;
     }
     const int area = drawn.width * drawn.height;
-    if (packed.Bytes() * kPackedShare > static_cast<std::size_t>(area) * sizeof(Pixel)) packed = {};
+    std::shared_ptr<const PackedRows> kept;
+    if (!packed.Empty() && packed.Bytes() * kPackedShare <= static_cast<std::size_t>(area) * sizeof(Pixel))
+        kept = std::make_shared<const PackedRows>(std::move(packed));
     const Vec2 pixelSize = PixelSize(job);
     const AtlasImage image{slot, TopLeft(drawn) * pixelSize, BottomRight(drawn) * pixelSize};
-    return (entries_[missing.key] = {image, area, frame_, std::move(packed)}).image;
+    return (entries_[missing.key] = {image, area, frame_, std::move(kept)}).image;
 }
 
 const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {

@@ -65,11 +65,12 @@ public:
     /// A whole picture is likely to be shown soon at about `scale`: while new steps are made ahead, it is
     /// rasterised on their threads. The first frame that asks for it takes it (and waits if it is not made
     /// yet), as a stand-in if it asks at another step; `kFramesToWarm` frames on, a picture not asked for
-    /// goes on a page with room for it, or is dropped where none has room. A picture with a raster at hand,
-    /// or too large to share a page, is left to its first frame.
+    /// goes on a page with room for it, or is dropped where none has room, as a large one always is. A large
+    /// picture put away is unpacked on those threads instead, for its first frame to take within as many
+    /// frames. A picture with a raster near enough to that scale at hand is left alone.
     void Warm(const SvgDocument& document, PictureVariant variant, float scale);
     /// Some new steps wait for their frame, or warmed pictures for theirs.
-    bool HasWorkAhead() const { return !ahead_.empty() || !warm_.empty(); }
+    bool HasWorkAhead() const { return !ahead_.empty() || !warm_.empty() || !unpacking_.empty(); }
     /// Some of them are still being made.
     bool IsRasterisingAhead() const;
 
@@ -93,8 +94,8 @@ private:
         int area = 0;
         int lastShown = 0;
         /// A large picture's pixels, kept where they pack well, so that its texture can be freed while it is
-        /// out of sight and made again without rasterising.
-        PackedRows packed;
+        /// out of sight and made again without rasterising. Shared with the thread that unpacks them ahead.
+        std::shared_ptr<const PackedRows> packed;
         bool putAway = false;
     };
 
@@ -125,7 +126,11 @@ private:
     Wanted Want(const SvgDocument& document, int part, PictureVariant variant, float scale,
                 const Rect& shown) const;
     const AtlasImage* Find(std::uint64_t key);
-    bool HasStep(std::uint64_t source) const;
+    /// The raster at hand that a frame would show for the step wanted.
+    std::optional<std::uint64_t> NearKey(std::uint64_t source, float wantedStep) const;
+    /// Unpacks ahead the raster that a frame would show for the picture wanted, if it is put away, and
+    /// answers whether there is one at hand.
+    bool WarmPutAway(const Wanted& wanted);
     /// Puts a warmed picture of the source in, and answers whether there was one.
     bool TakeWarm(std::uint64_t source);
     void SettleWarm();
@@ -153,7 +158,7 @@ private:
     void DropLeftScene();
     void DropStaleAlone();
     void PutAway(Entry& entry);
-    void Restore(Entry& entry);
+    void Restore(std::uint64_t key, Entry& entry);
     int PageWidth() const;
 
     TexturePages pages_;
@@ -162,6 +167,8 @@ private:
     std::unordered_map<std::uint64_t, Ahead> ahead_;
     /// Pictures warmed ahead, by source.
     std::unordered_map<std::uint64_t, Ahead> warm_;
+    /// Pictures put away that are being unpacked ahead, and the frame after which they are no longer wanted.
+    std::unordered_map<std::uint64_t, int> unpacking_;
     std::unique_ptr<RasterAhead> rasterAhead_;
     bool notesMisses_ = false;
     bool makesStepsAhead_ = false;

@@ -11,6 +11,14 @@ namespace {
 /// Pictures are made this many pixels at a time, so that one waited for is never far behind.
 constexpr long kPixelsMadeTogether = 4L << 20;
 
+Bitmap Unpacked(const PackedRows& rows) {
+    Bitmap bitmap(rows.Width(), rows.Height());
+    rows.Unpack(kBandRows, [&](int firstRow, const Bitmap& band) {
+        std::ranges::copy(band.pixels, bitmap.Row(firstRow));
+    });
+    return bitmap;
+}
+
 }  // namespace
 
 RasterAhead::~RasterAhead() {
@@ -23,14 +31,25 @@ RasterAhead::~RasterAhead() {
     if (thread_.joinable()) thread_.join();
 }
 
-void RasterAhead::Queue(std::uint64_t key, const PictureJob& job) {
+void RasterAhead::Queue(std::uint64_t key, const PictureJob& job, bool pack) {
+    Push({.key = key, .job = job, .pack = pack});
+}
+
+void RasterAhead::QueueUnpack(std::uint64_t key, std::shared_ptr<const PackedRows> rows) {
+    Push({.key = key, .unpack = std::move(rows)});
+}
+
+bool RasterAhead::IsKnown(std::uint64_t key) const {
+    return std::ranges::find(queued_, key, &Queued::key) != queued_.end() || done_.contains(key) ||
+           std::ranges::find(making_, key) != making_.end();
+}
+
+void RasterAhead::Push(Queued queued) {
     {
         const std::lock_guard lock(mutex_);
-        if (std::ranges::find(queued_, key, &Queued::key) != queued_.end() || done_.contains(key) ||
-            std::ranges::find(making_, key) != making_.end()) {
-            return;
-        }
-        queued_.push_back({key, job});
+        // One being made that was forgotten is wanted again.
+        if (std::erase(forgotten_, queued.key) > 0 || IsKnown(queued.key)) return;
+        queued_.push_back(std::move(queued));
         if (!thread_.joinable()) {
             // Half as many threads as the frame's own, so that frames keep cores of their own meanwhile.
             workers_ = std::make_unique<RasterWorkers>(RasterWorkers::Shared().Helpers() / 2);
@@ -40,19 +59,36 @@ void RasterAhead::Queue(std::uint64_t key, const PictureJob& job) {
     wake_.notify_all();
 }
 
-PictureRaster RasterAhead::Take(std::uint64_t key, RasterWorkers& workers) {
+AheadRaster RasterAhead::Take(std::uint64_t key, RasterWorkers& workers) {
     std::unique_lock lock(mutex_);
     if (const auto queued = std::ranges::find(queued_, key, &Queued::key); queued != queued_.end()) {
-        const PictureJob job = queued->job;
+        const Queued job = std::move(*queued);
         queued_.erase(queued);
         lock.unlock();
-        return std::move(RasterisePictures({&job, 1}, workers).front());
+        return std::move(Make({&job, 1}, workers).front());
     }
     made_.wait(lock, [&] { return done_.contains(key) || std::ranges::find(making_, key) == making_.end(); });
     auto made = done_.extract(key);
     if (!made) throw std::logic_error("a raster was taken that was never queued");
     if (made.mapped().failure) std::rethrow_exception(made.mapped().failure);
-    return std::move(made.mapped().raster);
+    return std::move(made.mapped().made);
+}
+
+std::vector<AheadRaster> RasterAhead::Make(std::span<const Queued> queued, RasterWorkers& workers) {
+    std::vector<AheadRaster> made;
+    if (queued.size() == 1 && queued.front().unpack) {
+        Bitmap bitmap = Unpacked(*queued.front().unpack);
+        const PixelRect area{0, 0, bitmap.width, bitmap.height};
+        made.push_back({{std::move(bitmap), area}, {}});
+        return made;
+    }
+    std::vector<PictureJob> jobs;
+    for (const Queued& each : queued) jobs.push_back(each.job);
+    for (PictureRaster& raster : RasterisePictures(jobs, workers)) made.push_back({std::move(raster), {}});
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        if (queued[i].pack) made[i].packed.Add(made[i].raster.bitmap);
+    }
+    return made;
 }
 
 bool RasterAhead::IsBusy() const {
@@ -64,7 +100,7 @@ void RasterAhead::Forget() {
     const std::lock_guard lock(mutex_);
     queued_.clear();
     done_.clear();
-    ++generation_;
+    forgotten_ = making_;
 }
 
 void RasterAhead::Forget(std::uint64_t key) {
@@ -84,31 +120,32 @@ void RasterAhead::Serve() {
 }
 
 void RasterAhead::MakeBatch(std::unique_lock<std::mutex>& lock) {
-    std::vector<PictureJob> jobs;
+    std::vector<Queued> batch;
     long pixels = 0;
     auto end = queued_.begin();
+    // Pixels to unpack go alone; pictures go together up to a batch's worth.
     for (; end != queued_.end() && pixels < kPixelsMadeTogether; ++end) {
-        jobs.push_back(end->job);
+        if (!batch.empty() && (end->unpack || batch.front().unpack)) break;
+        batch.push_back(*end);
         making_.push_back(end->key);
         const PixelRect drawn = DrawnArea(end->job);
         pixels += static_cast<long>(drawn.width) * drawn.height;
     }
     queued_.erase(queued_.begin(), end);
-    const std::uint64_t generation = generation_;
     lock.unlock();
 
-    std::vector<PictureRaster> rasters;
+    std::vector<AheadRaster> made;
     std::exception_ptr failure;
     try {
-        rasters = RasterisePictures(jobs, *workers_);
+        made = Make(batch, *workers_);
     } catch (...) {
         failure = std::current_exception();
     }
 
     lock.lock();
-    for (std::size_t i = 0; i < making_.size() && generation == generation_; ++i) {
+    for (std::size_t i = 0; i < making_.size(); ++i) {
         if (std::ranges::find(forgotten_, making_[i]) != forgotten_.end()) continue;
-        done_[making_[i]] = failure ? Made{{}, failure} : Made{std::move(rasters[i]), nullptr};
+        done_[making_[i]] = failure ? Made{{}, failure} : Made{std::move(made[i]), nullptr};
     }
     making_.clear();
     forgotten_.clear();

@@ -7,15 +7,24 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/atlas/bitmap_filters.h"
 #include "engine/render/atlas/picture_raster.h"
 
 namespace cog {
 
 class RasterWorkers;
+
+/// What a queued key gives.
+struct AheadRaster {
+    PictureRaster raster;
+    /// The raster's pixels packed as well, for a picture queued to be packed.
+    PackedRows packed;
+};
 
 class RasterAhead {
 public:
@@ -25,14 +34,18 @@ public:
     RasterAhead(const RasterAhead&) = delete;
     RasterAhead& operator=(const RasterAhead&) = delete;
 
-    /// The document must outlive the raster's making. A key already queued is not queued again.
-    void Queue(std::uint64_t key, const PictureJob& job);
-    /// The raster of a queued key, once made: one that no thread has started yet is made on the caller's
-    /// threads at once. Rethrows what its making threw.
-    PictureRaster Take(std::uint64_t key, RasterWorkers& workers);
+    /// The document must outlive the raster's making. A key already queued is not queued again. `pack` packs
+    /// the pixels besides, as a large picture keeps them to be put away and shown again.
+    void Queue(std::uint64_t key, const PictureJob& job, bool pack = false);
+    /// Unpacks a picture's packed pixels into one bitmap, the raster of `key`, whose area is the whole
+    /// bitmap.
+    void QueueUnpack(std::uint64_t key, std::shared_ptr<const PackedRows> rows);
+    /// What a queued key gives, once made: one that no thread has started yet is made on the caller's threads
+    /// at once. Rethrows what its making threw.
+    AheadRaster Take(std::uint64_t key, RasterWorkers& workers);
     /// Some pictures are queued or being made.
     bool IsBusy() const;
-    /// Forgets every queued key; what is being made is thrown away when done.
+    /// Forgets every queued key; what is being made is thrown away when done, unless queued again meanwhile.
     void Forget();
     void Forget(std::uint64_t key);
 
@@ -40,15 +53,21 @@ private:
     struct Queued {
         std::uint64_t key;
         PictureJob job;
+        bool pack = false;
+        /// Set for pixels to unpack rather than a picture to rasterise.
+        std::shared_ptr<const PackedRows> unpack;
     };
     /// A raster made, or its making's failure.
     struct Made {
-        PictureRaster raster;
+        AheadRaster made;
         std::exception_ptr failure;
     };
 
     void Serve();
     void MakeBatch(std::unique_lock<std::mutex>& lock);
+    bool IsKnown(std::uint64_t key) const;
+    void Push(Queued queued);
+    static std::vector<AheadRaster> Make(std::span<const Queued> queued, RasterWorkers& workers);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -59,8 +78,6 @@ private:
     /// Being made, and no longer wanted.
     std::vector<std::uint64_t> forgotten_;
     std::unordered_map<std::uint64_t, Made> done_;
-    /// Counts `Forget`s, so that a batch begun before one is thrown away.
-    std::uint64_t generation_ = 0;
     bool stopping_ = false;
     std::unique_ptr<RasterWorkers> workers_;
     std::thread thread_;
