@@ -62,6 +62,7 @@ void StandInScreens::Describe(Fields& fields) {
 }
 
 void StandInScreens::OnCreate() {
+    instance = this;
     auto answer = [this](const Ref<Button>& button, bool yes) {
         button->onClick.Add(this, [yes] { StandIns::Answer(yes); });
     };
@@ -75,7 +76,14 @@ void StandInScreens::OnCreate() {
     answer(storeCancel, false);
 }
 
-void StandInScreens::OnDestroy() { Suspend(false); }
+void StandInScreens::OnDestroy() {
+    Suspend(false);
+    if (instance == this) instance = nullptr;
+}
+
+void StandInScreens::WarmInterstitial() const {
+    for (const Ref<Image>& image : interstitial->GetComponentsInChildren<Image>()) image->Warm();
+}
 
 void StandInScreens::LateUpdate() {
     const StandInScreen* screen = StandIns::Current();

@@ -13,7 +13,12 @@ class Text;
 
 class StandInScreens final : public Component {
 public:
+    static inline Ref<StandInScreens> instance;
+
     void Describe(Fields& fields) override;
+    /// Asks for the interstitial's pictures ahead: its backdrop and poster fill the screen, and would stall
+    /// the frame that opens it.
+    void WarmInterstitial() const;
 
     Ref<Node> cover;
     Ref<Node> rewarded;

@@ -10,13 +10,17 @@ namespace {
 std::vector<Request> requests;
 COG_PROCESS_RESET([] { requests.clear(); });
 
+void Ask(Request request) {
+    if (!request.sprite) return;
+    if (requests.size() == kKept) requests.erase(requests.begin());
+    requests.push_back(request);
+}
+
 }  // namespace
 
-void Picture(Sprite sprite, float scale) {
-    if (!sprite) return;
-    if (requests.size() == kKept) requests.erase(requests.begin());
-    requests.push_back({sprite, scale});
-}
+void Picture(Sprite sprite, float scale) { Ask({sprite, {scale, scale}, false}); }
+
+void InWorld(Sprite sprite, Vec2 stretch) { Ask({sprite, stretch, true}); }
 
 std::vector<Request> Take() { return std::exchange(requests, {}); }
 

@@ -11,8 +11,10 @@ namespace cog::Prefetch {
 
 struct Request {
     Sprite sprite;
-    /// Its size on the 1080-wide screen, as a multiple of its own.
-    float scale = 1;
+    /// Its size as a multiple of its own, across and down: on the 1080-wide screen, or in the world's units
+    /// for a picture in the world, which the renderer turns into pixels as its camera shows them.
+    Vec2 stretch{1, 1};
+    bool inWorld = false;
 };
 
 /// Only the latest requests are kept for a renderer that takes them.
@@ -20,6 +22,9 @@ constexpr std::size_t kKept = 64;
 
 /// The whole picture, to be shown at about `scale` times its own size on the 1080-wide screen.
 void Picture(Sprite sprite, float scale = 1);
+/// The whole picture, `stretch` times its own size in the world's units, as a node's transform gives it: a
+/// canvas's pictures are in the world too.
+void InWorld(Sprite sprite, Vec2 stretch);
 /// What was asked for since the last call, oldest first.
 std::vector<Request> Take();
 

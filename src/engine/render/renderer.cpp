@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -62,8 +65,12 @@ void Renderer::Build() {
     // The pictures asked for ahead wait for a renderer that makes them ahead; others draw as ever.
     for (const Prefetch::Request& request :
          atlas_.MakesNewStepsAhead() ? Prefetch::Take() : std::vector<Prefetch::Request>{}) {
-        atlas_.Warm(request.sprite.picture()->document, PictureVariant::Plain,
-                    request.scale * atlas_.BaseScale());
+        // In pixels, as the draw list scales a picture stretched so.
+        const Vec2 stretch =
+            request.stretch * (request.inWorld ? screen / Camera::View().Size() : Vec2(atlas_.BaseScale()));
+        const float scale = std::max(std::sqrt(stretch.x * stretch.y),
+                                     std::min(std::max(stretch.x, stretch.y), atlas_.BaseScale()));
+        atlas_.Warm(request.sprite.picture()->document, PictureVariant::Plain, scale);
     }
 
     const DrawList& last = lists_[current_];

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/prefetch.h"
 
 namespace cog {
 
@@ -56,6 +57,16 @@ void Image::Draw(DrawList& list) {
     if (sprite && !stretch) rect = FittedInto(rect, sprite.Size());
     if (fillFrom == FillFrom::Radial && fillAmount < 1) return DrawRadial(list, rect, paint);
     list.DrawSprite(sprite, node().World(), PartOf(rect, FilledPart()), paint, FilledPart());
+}
+
+void Image::Warm() const {
+    Rect rect = node().LocalRect();
+    if (!sprite || tiled || grey || silhouette || rect.IsEmpty()) return;
+    if (sprite.Borders() != std::array<float, 4>{}) return;
+    if (!stretch) rect = FittedInto(rect, sprite.Size());
+    const Affine& world = node().World();
+    const Vec2 across = rect.Size() / sprite.Size();
+    Prefetch::InWorld(sprite, Vec2(Length(world.xAxis), Length(world.yAxis)) * across);
 }
 
 void Image::DrawRadial(DrawList& list, const Rect& rect, const Paint& paint) const {

@@ -19,6 +19,9 @@ public:
 
     /// Also done at creation when the node has no size.
     void SetNativeSize();
+    /// Asks for the picture ahead, at the size that its node gives it now, shown or not, so that the frame
+    /// that first shows it need not rasterise it.
+    void Warm() const;
 
     Sprite sprite;
     float fillAmount = 1;

@@ -13,6 +13,7 @@
 #include "engine/render/world/lines.h"
 #include "engine/render/world/particle_emitter.h"
 #include "engine/render/world/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace cog {
@@ -241,6 +242,35 @@ TEST_F(RendererTest, APictureAskedForAheadIsMadeForTheRendererThatMakesStepsAhea
     Scenes::FindNode("Flag")->SetActive(true);
     renderer.Draw();
     EXPECT_FALSE(renderer.HasWorkAhead());
+    EXPECT_TRUE(device->ReadFrame().pixels == offscreen.Capture().pixels);
+}
+
+TEST_F(RendererTest, AnImageWarmedAheadIsTheRasterThatItsFirstFrameAsksFor) {
+    WriteAsset(
+        "art/ring.svg",
+        R"(<svg width="40" height="40"><circle cx="20" cy="20" r="16" fill="none" stroke="#0a0" stroke-width="4"/></svg>)");
+    // Fitted into a wide box, stretched across one, and on a node scaled down.
+    // The camera sees the world at a hundred pixels to a unit, as a battle does.
+    LoadSceneText(R"([{"name": "Eye", "Camera": {"size": 9.6}}, {"name": "Canvas", "Canvas": {}, "children": [
+        {"name": "Fitted", "active": false, "size": [400, 150], "Image": {"sprite": "ring"}},
+        {"name": "Stretched", "active": false, "position": [0, 300], "size": [900, 100],
+         "Image": {"sprite": "ring", "stretch": true}},
+        {"name": "Scaled", "active": false, "position": [0, -300], "scale": 0.5, "size": [100, 100],
+         "Image": {"sprite": "ring"}}]}])");
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    Renderer renderer(*device);
+    renderer.MakeNewStepsAhead(true);
+    renderer.Draw();
+    for (const char* name : {"Fitted", "Stretched", "Scaled"}) {
+        const Ref<Node> node = Scenes::FindNode(std::string("Canvas/") + name);
+        node->GetComponent<Image>()->Warm();
+        renderer.Draw();
+        EXPECT_TRUE(renderer.HasWorkAhead()) << name;
+        node->SetActive(true);
+        // Had it been warmed at another step, it would stand in while that step is made ahead.
+        renderer.Draw();
+        EXPECT_FALSE(renderer.HasWorkAhead()) << name;
+    }
     EXPECT_TRUE(device->ReadFrame().pixels == offscreen.Capture().pixels);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/data/save_game.h"
 #include "services/ads_controller.h"
+#include "services/stand_in_screens.h"
 
 namespace cog {
 
@@ -12,6 +13,10 @@ void ShowRewarded(Object& owner, std::string_view placement, std::function<void(
                                                     if (rewarded) onReward();
                                                 }},
                                                {}, placement);
+}
+
+void WarmInter() {
+    if (StandInScreens::instance) StandInScreens::instance->WarmInterstitial();
 }
 
 void ShowInterFrom(int fromChapter, std::string_view placement) {

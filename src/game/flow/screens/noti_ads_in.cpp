@@ -5,6 +5,7 @@
 
 #include "core/ez.h"
 #include "engine/ui/text.h"
+#include "game/flow/screens/battle_ads.h"
 
 namespace cog {
 
@@ -14,6 +15,9 @@ COG_COMPONENT(TextRunning);
 namespace {
 /// A run's length is `time` for each this many characters.
 constexpr float kCharactersPerTime = 20;
+/// The ad's pictures are asked for this long before it opens: within the frames that pictures asked for are
+/// kept waiting for their first frame.
+constexpr float kWarmAdSeconds = 0.5f;
 }  // namespace
 
 void NotiAdsIn::Describe(Fields& fields) {
@@ -33,7 +37,9 @@ void NotiAdsIn::Show(float seconds, Callback<> pAction) {
 
 void NotiAdsIn::Update() {
     if (!isCounting) return;
+    const bool wasFar = timeRemaining > kWarmAdSeconds;
     timeRemaining -= Time::UnscaledDelta();
+    if (wasFar && timeRemaining <= kWarmAdSeconds) WarmInter();
     if (timeRemaining > 0) {
         const int seconds = static_cast<int>(std::ceil(timeRemaining));
         if (seconds != lastDisplayedSecond) ShowSeconds(seconds);

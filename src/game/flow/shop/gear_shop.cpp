@@ -211,7 +211,7 @@ void GearShop::Describe(Fields& fields) {
                                                                                      refreshCoin);
     fields("txtRefreshPrice", txtRefreshPrice)("lineTut", lineTut)("shrinkEffect", shrinkEffect)("enableAll",
                                                                                                  enableAll);
-    fields("disableAll", disableAll)("mainCanvas", mainCanvas)("imgGray", imgGray);
+    fields("disableAll", disableAll)("mainCanvas", mainCanvas)("imgGray", imgGray)("tray", tray);
     fields.State("mockData", mockData)("hiddenItem", hiddenItem)("clickOnButton", clickOnButton);
     fields.State("useGetAll", useGetAll)("moreClicked", moreClicked)("readyToPick", readyToPick);
     fields.State("battlePressed", battlePressed);
@@ -251,6 +251,7 @@ void GearShop::RefreshItem() {
 
 void GearShop::Reveal() {
     if (WaveRuns()) return;
+    if (tray) tray->Warm();
     const Ref<GearManager> board = GearManager::instance;
     if (tolvane::InTutorial()) {
         const int step = board ? board->tutIndex : DRAG_ONE_GEAR;

@@ -115,6 +115,8 @@ public:
     Sprite disableAll;
     Ref<Canvas> mainCanvas;
     Ref<Image> imgGray;
+    /// Large enough to stall the frame that first shows it, so it is asked for as the strip comes.
+    Ref<Image> tray;
     Ref<ShopItem> hiddenItem;
     bool clickOnButton = false;
     int useGetAll = 1;
