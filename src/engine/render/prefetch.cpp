@@ -18,9 +18,11 @@ void Ask(Request request) {
 
 }  // namespace
 
-void Picture(Sprite sprite, float scale) { Ask({sprite, {scale, scale}, false}); }
+void Picture(Sprite sprite, float scale) { OnScreen(sprite, {scale, scale}); }
 
-void InWorld(Sprite sprite, Vec2 stretch) { Ask({sprite, stretch, true}); }
+void OnScreen(Sprite sprite, Vec2 stretch) { Ask({sprite, stretch, false}); }
+
+void InWorld(Sprite sprite, Vec2 stretch, int part) { Ask({sprite, stretch, true, part}); }
 
 std::vector<Request> Take() { return std::exchange(requests, {}); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
+#include "engine/render/prefetch.h"
 
 namespace cog {
 
@@ -48,6 +49,16 @@ int Puppet::FindBone(std::string_view name) const {
 std::span<BonePose> Puppet::Pose() {
     pose_.resize(figure_ ? figure_.picture()->bones.size() : 1);
     return pose_;
+}
+
+void Puppet::Warm() const {
+    if (!figure_ || grey || silhouette) return;
+    // As it is drawn in the world, where a pixel of the picture is a hundredth of a unit.
+    const Vec2 stretch = node().WorldScale() / kPixelsPerUnit;
+    const std::span<const SvgPart> parts = figure_.picture()->document.Parts();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (Wears(parts[i].skin)) Prefetch::InWorld(figure_, stretch, static_cast<int>(i));
+    }
 }
 
 void Puppet::Draw(DrawList& list) {

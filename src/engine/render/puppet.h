@@ -36,6 +36,10 @@ public:
     /// Runs just before each drawing, so that a figure that nobody sees is never posed.
     Callback<> onPose;
 
+    /// Asks ahead for the parts that it wears, at the size its node gives it now in the world, shown or not,
+    /// so that the frame that first shows it need not rasterise them.
+    void Warm() const;
+
     /// Draws the figure as a flat shape in `color`.
     bool silhouette = false;
     bool grey = false;

@@ -70,7 +70,7 @@ void Renderer::Build() {
             request.stretch * (request.inWorld ? screen / Camera::View().Size() : Vec2(atlas_.BaseScale()));
         const float scale = std::max(std::sqrt(stretch.x * stretch.y),
                                      std::min(std::max(stretch.x, stretch.y), atlas_.BaseScale()));
-        atlas_.Warm(request.sprite.picture()->document, PictureVariant::Plain, scale);
+        atlas_.Warm(request.sprite.picture()->document, request.part, PictureVariant::Plain, scale);
     }
 
     const DrawList& last = lists_[current_];

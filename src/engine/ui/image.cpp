@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/prefetch.h"
+#include "engine/ui/canvas.h"
 
 namespace cog {
 
@@ -66,7 +67,11 @@ void Image::Warm() const {
     if (!stretch) rect = FittedInto(rect, sprite.Size());
     const Affine& world = node().World();
     const Vec2 across = rect.Size() / sprite.Size();
-    Prefetch::InWorld(sprite, Vec2(Length(world.xAxis), Length(world.yAxis)) * across);
+    const Vec2 stretched = Vec2(Length(world.xAxis), Length(world.yAxis)) * across;
+    // A canvas places its pictures in the world; a template that none holds yet is shown at the design's size
+    // once one does.
+    if (node().GetComponentInParent<Canvas>()) return Prefetch::InWorld(sprite, stretched);
+    Prefetch::OnScreen(sprite, stretched);
 }
 
 void Image::DrawRadial(DrawList& list, const Rect& rect, const Paint& paint) const {

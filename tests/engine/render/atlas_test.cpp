@@ -404,7 +404,7 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
     // While only a large picture is shown, no page is in use: a warmed picture that nobody asks for is
     // dropped at its frame rather than open one.
     show(warm, landscape, PictureVariant::Grey, 3);
-    warm.Warm(dot, PictureVariant::Plain, 1);
+    warm.Warm(dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
     EXPECT_TRUE(warm.HasWorkAhead());
     for (int frame = 0; frame < Atlas::kFramesToWarm; ++frame) warm.BeginFrame(1);
     EXPECT_FALSE(warm.HasWorkAhead());
@@ -412,7 +412,7 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
     EXPECT_EQ(warmDevice.textures.size(), 1);
 
     // Asked for before its frame, it is the raster that the frame would have made, where it would have been.
-    warm.Warm(landscape, PictureVariant::Plain, 1);
+    warm.Warm(landscape, Atlas::kWholePicture, PictureVariant::Plain, 1);
     const AtlasImage made = show(warm, landscape, PictureVariant::Plain, 1);
     EXPECT_FALSE(warm.HasWorkAhead());
     const AtlasImage madeInFrame = show(inFrame, landscape, PictureVariant::Plain, 1);
@@ -424,7 +424,7 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
 
     // Not asked for by its frame, it goes onto the page in use; asked for at another step, it stands in while
     // that step is made ahead.
-    warm.Warm(dot, PictureVariant::Plain, 1);
+    warm.Warm(dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
     for (int frame = 0; frame < Atlas::kFramesToWarm; ++frame) warm.BeginFrame(1);
     EXPECT_FALSE(warm.HasWorkAhead());
     EXPECT_EQ(warm.ImageCount(), 3);
@@ -435,60 +435,71 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
     // What is at hand near the scale asked for is not warmed.
     for (int frame = 0; frame <= Atlas::kFramesAhead; ++frame) show(warm, dot, PictureVariant::Plain, 4);
     EXPECT_FALSE(warm.HasWorkAhead());
-    warm.Warm(dot, PictureVariant::Plain, 1);
-    warm.Warm(dot, PictureVariant::Plain, 4.5f);
+    warm.Warm(dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
+    warm.Warm(dot, Atlas::kWholePicture, PictureVariant::Plain, 4.5f);
     EXPECT_FALSE(warm.HasWorkAhead());
 }
 
 TEST(AtlasTest, ALargePictureWarmedOrPutAwayIsMadeAheadWithTheBitsOfOneMadeInItsFrame) {
     const SvgDocument landscape(kLandscape);
+    // Shown in every frame, on a page of its own, so that the atlas never starts afresh.
+    const SvgDocument dot(
+        R"(<svg width="40" height="40"><circle cx="20" cy="20" r="18" fill="#0a0"/></svg>)");
     PixelKeepingDevice warmDevice;
     PixelKeepingDevice inFrameDevice;
     Atlas warm(warmDevice);
     Atlas inFrame(inFrameDevice);
     warm.MakeNewStepsAhead(true);
+    const auto wait = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            warm.BeginFrame(1);
+            warm.Picture(dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
+        }
+    };
     const auto show = [&](Atlas& atlas) {
         atlas.BeginFrame(1);
+        atlas.Picture(dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
         return atlas.Picture(landscape, Atlas::kWholePicture, PictureVariant::Plain, 3);
     };
-    const auto wait = [](Atlas& atlas, int frames) {
-        for (int frame = 0; frame < frames; ++frame) atlas.BeginFrame(1);
+    const AtlasImage madeInFrame = show(inFrame);
+    const Bitmap& shown = inFrameDevice.textures.at(madeInFrame.slot.texture);
+    const auto showsTheSame = [&](const AtlasImage& image) {
+        return image.slot.alone && image.topLeft == madeInFrame.topLeft &&
+               image.bottomRight == madeInFrame.bottomRight &&
+               warmDevice.textures.at(image.slot.texture).pixels == shown.pixels;
     };
-
-    // Not asked for by its frame, it is dropped rather than given a texture.
-    warm.Warm(landscape, PictureVariant::Plain, 3);
-    EXPECT_TRUE(warm.HasWorkAhead());
-    wait(warm, Atlas::kFramesToWarm);
-    EXPECT_FALSE(warm.HasWorkAhead());
-    EXPECT_EQ(warm.ImageCount(), 0);
-    EXPECT_TRUE(warmDevice.textures.empty());
+    wait(1);
 
     // Asked for in time, it is what its frame would have made, on a texture of its own.
-    warm.Warm(landscape, PictureVariant::Plain, 3);
-    const AtlasImage made = show(warm);
-    const AtlasImage madeInFrame = show(inFrame);
-    ASSERT_TRUE(made.slot.alone);
+    warm.Warm(landscape, Atlas::kWholePicture, PictureVariant::Plain, 3);
+    EXPECT_TRUE(warm.HasWorkAhead());
+    EXPECT_TRUE(showsTheSame(show(warm)));
     EXPECT_FALSE(warm.HasWorkAhead());
-    EXPECT_EQ(made.topLeft, madeInFrame.topLeft);
-    EXPECT_EQ(made.bottomRight, madeInFrame.bottomRight);
-    const Bitmap& shown = inFrameDevice.textures.at(madeInFrame.slot.texture);
-    EXPECT_TRUE(warmDevice.textures.at(made.slot.texture).pixels == shown.pixels);
 
     // Out of sight, it gives up its texture for packed pixels, which are unpacked ahead when it is asked for
     // again; unpacked for a frame that does not come, they are let go, and the picture comes back the same.
-    wait(warm, 240);
-    EXPECT_TRUE(warmDevice.textures.empty());
-    warm.Warm(landscape, PictureVariant::Plain, 3);
+    wait(240);
+    EXPECT_EQ(warmDevice.textures.size(), 1);
+    warm.Warm(landscape, Atlas::kWholePicture, PictureVariant::Plain, 3);
     EXPECT_TRUE(warm.HasWorkAhead());
-    const AtlasImage restored = show(warm);
+    EXPECT_TRUE(showsTheSame(show(warm)));
     EXPECT_FALSE(warm.HasWorkAhead());
-    EXPECT_TRUE(warmDevice.textures.at(restored.slot.texture).pixels == shown.pixels);
-    wait(warm, 240);
-    warm.Warm(landscape, PictureVariant::Plain, 3);
-    wait(warm, Atlas::kFramesToWarm);
+    wait(240);
+    warm.Warm(landscape, Atlas::kWholePicture, PictureVariant::Plain, 3);
+    wait(Atlas::kFramesToWarm);
     EXPECT_FALSE(warm.HasWorkAhead());
-    EXPECT_TRUE(warmDevice.textures.empty());
-    EXPECT_TRUE(warmDevice.textures.at(show(warm).slot.texture).pixels == shown.pixels);
+    EXPECT_EQ(warmDevice.textures.size(), 1);
+    EXPECT_TRUE(showsTheSame(show(warm)));
+
+    // Not asked for by its frame, it is kept packed rather than given a texture.
+    warm.Clear();
+    wait(1);
+    warm.Warm(landscape, Atlas::kWholePicture, PictureVariant::Plain, 3);
+    wait(Atlas::kFramesToWarm);
+    EXPECT_FALSE(warm.HasWorkAhead());
+    EXPECT_EQ(warm.ImageCount(), 2);
+    EXPECT_EQ(warmDevice.textures.size(), 1);
+    EXPECT_TRUE(showsTheSame(show(warm)));
 }
 
 /// Notes the size of every texture made.

@@ -274,6 +274,40 @@ TEST_F(RendererTest, AnImageWarmedAheadIsTheRasterThatItsFirstFrameAsksFor) {
     EXPECT_TRUE(device->ReadFrame().pixels == offscreen.Capture().pixels);
 }
 
+TEST_F(RendererTest, AFigureAndASpriteWarmedAheadAreTheRastersThatTheirFirstFrameAsksFor) {
+    WriteAsset("art/walker.svg", R"(<svg width="400" height="400" data-pivot="200 400">
+        <g id="arm" data-joint="200 200"><rect x="200" y="170" width="100" height="60" fill="#00f"/></g>
+        <g data-bone="root" data-skin="boots"><rect y="300" width="400" height="100" fill="#0f0"/></g></svg>)");
+    WriteAsset("art/plank.svg",
+               R"(<svg width="40" height="40"><rect x="4" y="4" width="32" height="32"/></svg>)");
+    const Ref<Puppet> doll = Add<Puppet>();
+    doll->SetFigure(Sprite::Named("walker"));
+    doll->node().SetLocalScale(1.5f);
+    const Ref<SpriteRenderer> bar = Add<SpriteRenderer>();
+    bar->sprite = Sprite::Named("plank");
+    bar->size = {3, 1};
+    bar->node().SetLocalScale(2);
+    bar->node().SetPosition(Vec2(0, -3));
+    bar->node().SetActive(false);
+    const std::unique_ptr<GraphicsDevice> device = CreateOffscreenDevice();
+    Renderer renderer(*device);
+    renderer.MakeNewStepsAhead(true);
+    const auto warmThenShow = [&](Node& node, const std::function<void()>& warm) {
+        node.SetActive(false);
+        renderer.Draw();
+        warm();
+        renderer.Draw();
+        EXPECT_TRUE(renderer.HasWorkAhead()) << node.Name();
+        node.SetActive(true);
+        // Had it been warmed at another step, it would stand in while that step is made ahead.
+        renderer.Draw();
+        EXPECT_FALSE(renderer.HasWorkAhead()) << node.Name();
+    };
+    warmThenShow(doll->node(), [&] { doll->Warm(); });
+    warmThenShow(bar->node(), [&] { bar->Warm(); });
+    EXPECT_TRUE(device->ReadFrame().pixels == offscreen.Capture().pixels);
+}
+
 TEST_F(RendererTest, TheAtlasRasterisesAGrowingPictureAFewTimesAndForgetsAnOldScene) {
     const std::unique_ptr<GraphicsDevice> device = CreateNullDevice();
     Renderer renderer(*device);

@@ -259,6 +259,11 @@ const AtlasImage* Atlas::Find(std::uint64_t key) {
     return &entry.image;
 }
 
+std::shared_ptr<const PackedRows> Atlas::KeptPacked(PackedRows packed, std::size_t pixels) {
+    if (packed.Empty() || packed.Bytes() * kPackedShare > pixels * sizeof(Pixel)) return nullptr;
+    return std::make_shared<const PackedRows>(std::move(packed));
+}
+
 std::optional<std::uint64_t> Atlas::NearKey(std::uint64_t source, float wantedStep) const {
     // As `FindNear` looks.
     const int step = RoundStep(wantedStep);
@@ -351,9 +356,9 @@ const AtlasImage* Atlas::OtherStep(std::uint64_t source, int step) {
     return nullptr;
 }
 
-void Atlas::Warm(const SvgDocument& document, PictureVariant variant, float scale) {
+void Atlas::Warm(const SvgDocument& document, int part, PictureVariant variant, float scale) {
     if (!makesStepsAhead_) return;
-    Wanted wanted = Want(document, kWholePicture, variant, scale, {{0, 0}, {1, 1}});
+    Wanted wanted = Want(document, part, variant, scale, {{0, 0}, {1, 1}});
     if (WarmPutAway(wanted)) return;
     const PictureJob& job = wanted.missing.picture;
     if (warm_.contains(wanted.source) || ahead_.contains(wanted.missing.key)) return;
@@ -379,9 +384,7 @@ bool Atlas::TakeWarm(std::uint64_t source) {
     warm_.erase(warm);
     AheadRaster ahead = rasterAhead_->Take(made.key, RasterWorkers::Shared());
     AddPicture(made, ahead.raster);
-    const std::size_t area = ahead.raster.bitmap.pixels.size();
-    if (!ahead.packed.Empty() && ahead.packed.Bytes() * kPackedShare <= area * sizeof(Pixel))
-        entries_.at(made.key).packed = std::make_shared<const PackedRows>(std::move(ahead.packed));
+    entries_.at(made.key).packed = KeptPacked(std::move(ahead.packed), ahead.raster.bitmap.pixels.size());
     return true;
 }
 
@@ -392,10 +395,16 @@ void Atlas::SettleWarm() {
             continue;
         }
         const Missing& missing = warm->second.missing;
-        const PictureRaster raster = rasterAhead_->Take(missing.key, RasterWorkers::Shared()).raster;
-        // Never a page of its own: memory that a picture nobody has shown yet would hold.
-        if (const std::optional<TextureSlot> slot = pages_.AddIfRoom(raster.bitmap)) {
-            AddPicture(missing, raster, *slot);
+        AheadRaster ahead = rasterAhead_->Take(missing.key, RasterWorkers::Shared());
+        // Never a page of its own: memory that a picture nobody has shown yet would hold. A large one that
+        // packs well is kept put away, as if it had been shown, to be unpacked when it is.
+        if (const std::optional<TextureSlot> slot = pages_.AddIfRoom(ahead.raster.bitmap)) {
+            AddPicture(missing, ahead.raster, *slot);
+        } else if (auto packed = KeptPacked(std::move(ahead.packed), ahead.raster.bitmap.pixels.size())) {
+            const Vec2 pixelSize = PixelSize(missing.picture);
+            const PixelRect area = ahead.raster.area;
+            const AtlasImage image{{.alone = true}, TopLeft(area) * pixelSize, BottomRight(area) * pixelSize};
+            entries_[missing.key] = {image, area.width * area.height, frame_, std::move(packed), true};
         }
         warm = warm_.erase(warm);
     }
@@ -519,12 +528,9 @@ const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
         throw;
     }
     const int area = drawn.width * drawn.height;
-    std::shared_ptr<const PackedRows> kept;
-    if (!packed.Empty() && packed.Bytes() * kPackedShare <= static_cast<std::size_t>(area) * sizeof(Pixel))
-        kept = std::make_shared<const PackedRows>(std::move(packed));
     const Vec2 pixelSize = PixelSize(job);
     const AtlasImage image{slot, TopLeft(drawn) * pixelSize, BottomRight(drawn) * pixelSize};
-    return (entries_[missing.key] = {image, area, frame_, std::move(kept)}).image;
+    return (entries_[missing.key] = {image, area, frame_, KeptPacked(std::move(packed), area)}).image;
 }
 
 const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {

@@ -62,13 +62,14 @@ public:
     /// depends on the number of frames, never on how fast a thread was.
     void MakeNewStepsAhead(bool on) { makesStepsAhead_ = on; }
     bool MakesNewStepsAhead() const { return makesStepsAhead_; }
-    /// A whole picture is likely to be shown soon at about `scale`: while new steps are made ahead, it is
+    /// A picture or a part is likely to be shown soon at about `scale`: while new steps are made ahead, it is
     /// rasterised on their threads. The first frame that asks for it takes it (and waits if it is not made
     /// yet), as a stand-in if it asks at another step; `kFramesToWarm` frames on, a picture not asked for
-    /// goes on a page with room for it, or is dropped where none has room, as a large one always is. A large
-    /// picture put away is unpacked on those threads instead, for its first frame to take within as many
-    /// frames. A picture with a raster near enough to that scale at hand is left alone.
-    void Warm(const SvgDocument& document, PictureVariant variant, float scale);
+    /// goes on a page with room for it, or is dropped where none has room; a large one is kept put away, as
+    /// one shown and then out of sight is, where its pixels pack well. A large picture put away is unpacked
+    /// on those threads instead, for its first frame to take within as many frames. A picture with a raster
+    /// near enough to that scale at hand is left alone.
+    void Warm(const SvgDocument& document, int part, PictureVariant variant, float scale);
     /// Some new steps wait for their frame, or warmed pictures for theirs.
     bool HasWorkAhead() const { return !ahead_.empty() || !warm_.empty() || !unpacking_.empty(); }
     /// Some of them are still being made.
@@ -126,6 +127,8 @@ private:
     Wanted Want(const SvgDocument& document, int part, PictureVariant variant, float scale,
                 const Rect& shown) const;
     const AtlasImage* Find(std::uint64_t key);
+    /// A large picture's packed pixels, kept where they pack into a small share of its pixels.
+    static std::shared_ptr<const PackedRows> KeptPacked(PackedRows packed, std::size_t pixels);
     /// The raster at hand that a frame would show for the step wanted.
     std::optional<std::uint64_t> NearKey(std::uint64_t source, float wantedStep) const;
     /// Unpacks ahead the raster that a frame would show for the picture wanted, if it is put away, and

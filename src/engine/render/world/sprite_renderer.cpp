@@ -1,6 +1,7 @@
 #include "engine/render/world/sprite_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/prefetch.h"
 
 namespace cog {
 
@@ -21,6 +22,11 @@ Rect SpriteRenderer::LocalRect(float pixelSize) const {
 }
 
 Rect SpriteRenderer::Bounds() const { return Place().Bounds(LocalRect(1 / kPixelsPerUnit)); }
+
+void SpriteRenderer::Warm() const {
+    if (!sprite || fill < 1 || grey || silhouette || sprite.Borders() != std::array<float, 4>{}) return;
+    Prefetch::InWorld(sprite, node().WorldScale() * (LocalRect(1 / kPixelsPerUnit).Size() / sprite.Size()));
+}
 
 void SpriteRenderer::Draw(DrawList& list) {
     const Paint paint{color, grey, additive, silhouette};

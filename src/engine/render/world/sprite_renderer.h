@@ -13,6 +13,9 @@ public:
 
     /// The upright box around the whole picture, in the world.
     Rect Bounds() const;
+    /// Asks for the picture ahead, at the size that its node gives it now, shown or not, so that the frame
+    /// that first shows it need not rasterise it.
+    void Warm() const;
 
     Sprite sprite;
     /// In the node's units; zero means the picture's own. A picture with borders is nine-sliced, and no
