@@ -31,6 +31,20 @@ std::string WaveKey(int index) { return fmt::format("delayWave{}", index); }
 /// With a separator, so that wave 1's twelfth entry and wave 11's second do not share a timer.
 std::string EnemyKey(int indexWave, int index) { return fmt::format("delayEnemy{}_{}", indexWave, index); }
 
+/// An enemy's figure is asked for this long before it comes: within the frames that a picture asked for is
+/// kept waiting for its first frame.
+constexpr float kWarmEnemySeconds = 0.5f;
+
+/// The pool's number of a wave's entry, "id" or "id-level".
+int UnitIdOf(const std::string& entry) {
+    const int id = ParseNumber<int>(Split(entry, '-')[0]).value_or(0);
+    return DataBuild::Instance().GetStatEnemyById(id).ID_ENEMY;
+}
+
+void WarmEnemy(int unitId) {
+    if (Varn::Pool::ins) Varn::Pool::ins->WarmEnemy(unitId);
+}
+
 /// Walks a copy: what each call does may change the list.
 void ForEachOf(const std::vector<Ref<IEnemy>>& list, const std::function<void(IEnemy&)>& call) {
     const std::vector<Ref<IEnemy>> copy = list;
@@ -122,9 +136,8 @@ void EnemyManager::Wave(int index, const StatDataWave& data, float delay) {
     managerTimer.Set(WaveKey(index), delay, [this, index, row] {
         for (std::size_t k = 0; k < row->idEnemy.size(); ++k) {
             const std::vector<std::string> parts = Split(row->idEnemy[k], '-');
-            const int id = ParseNumber<int>(parts[0]).value_or(0);
             const int level = parts.size() > 1 ? ParseNumber<int>(parts[1]).value_or(1) : 1;
-            const int unitId = DataBuild::Instance().GetStatEnemyById(id).ID_ENEMY;
+            const int unitId = UnitIdOf(row->idEnemy[k]);
             const float at = k < row->time.size() ? row->time[k] : 0;
             SpawnEnemyDelay(index, static_cast<int>(k), at, unitId, level);
         }
@@ -132,8 +145,21 @@ void EnemyManager::Wave(int index, const StatDataWave& data, float delay) {
 }
 
 void EnemyManager::SpawnEnemyDelay(int indexWave, int index, float delay, int id, int level) {
+    if (delay > kWarmEnemySeconds) {
+        managerTimer.Set(EnemyKey(indexWave, index) + "_warm", delay - kWarmEnemySeconds,
+                         [id] { WarmEnemy(id); });
+    } else {
+        WarmEnemy(id);
+    }
     managerTimer.Set(EnemyKey(indexWave, index), delay,
                      [this, id, level] { SpawnUnit(id, Faction::kEnemy, level); });
+}
+
+void EnemyManager::WarmNextWave() const {
+    const StatDataWave* row = DataBuild::Instance().GetDataSpawnEnemyByWaveAndLevel(
+        GamePlayManager::waveCurrent, GamePlayManager::level);
+    if (!row) return;
+    for (const std::string& entry : row->idEnemy) WarmEnemy(UnitIdOf(entry));
 }
 
 void EnemyManager::CheckNumberEnemy(const StatDataWave& data) {

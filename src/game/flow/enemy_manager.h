@@ -50,6 +50,8 @@ public:
     /// Counts the wave's kills, and after `delay` schedules each entry at its own offset.
     void Wave(int index, const StatDataWave& data, float delay);
     void SpawnEnemyDelay(int indexWave, int index, float delay, int id, int level);
+    /// Asks ahead for the figures of the next wave's enemies, while the shop is open.
+    void WarmNextWave() const;
     /// Takes a unit from the pool, puts it at its side's home, starts it and lists it.
     void SpawnUnit(int id, int faction, int level);
     /// The handler of SPAWN_ALLY: a spark flies from the gear to the base, and an ally leaves it.

@@ -20,6 +20,8 @@ namespace {
 /// The battle that teaches the board offers no buffs.
 constexpr int kTutorialBattle = 1;
 constexpr float kPopupDelay = 1;
+/// Within the frames that a picture asked for is kept waiting for its first frame.
+constexpr float kWarmPopupAhead = 0.5f;
 
 }  // namespace
 
@@ -60,6 +62,9 @@ void PlayerManager::AddExp(float gain) {
 }
 
 void PlayerManager::Offer(int levelsGained) {
+    managerTimer.Set("warmPopup", kPopupDelay - kWarmPopupAhead, [] {
+        if (UIGamePlay::ins) UIGamePlay::ins->WarmPopUpBuffInGame();
+    });
     managerTimer.Set("delayPopup", kPopupDelay, [levelsGained] {
         // A level gained by the last kill would cover the result with a choice for a battle that is over.
         if (GamePlayManager::isWin || GamePlayManager::isLose) return;

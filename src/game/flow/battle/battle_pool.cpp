@@ -4,6 +4,7 @@
 
 #include "core/ez.h"
 #include "engine/base/log.h"
+#include "engine/render/puppet.h"
 
 namespace cog::Varn {
 
@@ -78,6 +79,12 @@ Ref<Node> Pool::FromList(const std::vector<Ref<Node>>& list, int index, std::str
 }
 
 Ref<Node> Pool::GetEnemy(int id) { return FromList(listEnemy, id - 1, "enemy"); }
+void Pool::WarmEnemy(int id) const {
+    const Ref<Node> copy = FindHidden(TemplateIn(listEnemy, id - 1, "enemy"));
+    if (!copy) return;
+    for (const Ref<Puppet>& figure : copy->GetComponentsInChildren<Puppet>()) figure->Warm();
+}
+
 Ref<Node> Pool::GetAlly(int id) { return FromList(listAlly, id - 1, "ally"); }
 Ref<Node> Pool::GetBullet(int id) { return FromList(listBullet, id - 1, "bullet"); }
 Ref<Node> Pool::GetBuleltEnemy(int id) { return FromList(listBulletEnemy, id, "enemy bullet"); }

@@ -17,6 +17,9 @@ public:
     void Init();
 
     Ref<Node> GetEnemy(int id);
+    /// Asks ahead for the figure of that enemy, as a hidden copy shows it, so that the first of its kind to
+    /// come does not stall its frame.
+    void WarmEnemy(int id) const;
     Ref<Node> GetAlly(int id);
     Ref<Node> GetBullet(int id);
     Ref<Node> GetItemSpawnGear(int id);

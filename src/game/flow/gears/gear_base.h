@@ -168,6 +168,8 @@ public:
     void RaiseLayer(bool raise);
     void UpdateVisual();
     void ShowRange(bool show);
+    /// Asks ahead for the range circle at the size that it shows at, as it is large.
+    void WarmRange();
     void HigherAmount(bool higher);
     void TurnWhite();
     void UpdateSprite(float progress);

@@ -339,6 +339,13 @@ void GearItem::UpdateVisual() {
     if (gearSprite) gearSprite->color = Hex(colorItemOuter);
 }
 
+void GearItem::WarmRange() {
+    if (!rangeObject || type != Type::Item) return;
+    rangeObject->SetLocalScale(scaleFactor);
+    if (const Ref<SpriteRenderer> circle = rangeObject->GetComponentInChildren<SpriteRenderer>())
+        circle->Warm();
+}
+
 void GearItem::ShowRange(bool show) {
     Show(rangeObject, show);
     if (rangeObject) rangeObject->SetLocalScale(scaleFactor);

@@ -218,6 +218,8 @@ void GearManager::GenerateItem(const std::vector<ShopItemData>& listData) {
         if (InTutorial()) listActiveGearsTut.push_back(piece);
         if (const Ref<GearItem> troop = piece.As<GearItem>()) {
             troop->SetData(offer);
+            // Kept packed until the offer is dragged, when it is unpacked ahead.
+            troop->WarmRange();
         } else if (const Ref<SupportGear> support = piece->GetComponent<SupportGear>()) {
             support->SetData(offer);
         }

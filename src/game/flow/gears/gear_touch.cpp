@@ -103,6 +103,8 @@ void GearManager::BeginTouch(Vec3 worldMousePosition) {
     if (gear->isInTut) return;
     currentDragGear = gear;
     currentDragGear->isPlaced = false;
+    // The range shows once the drag moves, a frame or more from now.
+    if (const Ref<GearItem> troop = gear.As<GearItem>()) troop->WarmRange();
     if (InTutorial() && shop) shop->ShowTut(false);
     ManagerAudio::PlaySound(ManagerAudio::Data().Pick);
     if (shop) {

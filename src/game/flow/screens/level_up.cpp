@@ -155,7 +155,8 @@ void OptionBuffInGamePiece::WarmBack(int level) const {
 
 void PopUpBuffInGame::Describe(Fields& fields) {
     PanelController::Describe(fields);
-    fields("listOption", listOption)("btnRoll", btnRoll)("btnTakeAll", btnTakeAll)("main", main);
+    fields("listOption", listOption)("btnRoll", btnRoll)("btnTakeAll", btnTakeAll)("main", main)("glow",
+                                                                                                 glow);
     fields.State("levelAdd", levelAdd);
 }
 
@@ -167,6 +168,10 @@ void PopUpBuffInGame::OnStart() {
 void PopUpBuffInGame::WarmArt() const {
     for (const Sprite& icon : DataBuild::Instance().sOSprite.listSprIconBuffInGame) Prefetch::Picture(icon);
     if (!listOption.empty()) listOption.front()->WarmBack(0);
+}
+
+void PopUpBuffInGame::WarmGlow() const {
+    if (glow) glow->Warm();
 }
 
 void PopUpBuffInGame::ShowInit(int LevelAdd) {

@@ -293,6 +293,10 @@ void UIGamePlay::ShowPopUpInfoItem(const StatWeapon& statWeapon) {
     PushPanelToTop(popUpInfoItem)->ShowInit(statWeapon);
 }
 
+void UIGamePlay::WarmPopUpBuffInGame() const {
+    if (popUpBuffInGame) popUpBuffInGame->WarmGlow();
+}
+
 void UIGamePlay::ShowPopUpBuffInGame(int levelAdd) {
     if (DataBuild::Instance().GetOptionCanRandomBuffInGame().empty()) return;
     PushPanelToTop(popUpBuffInGame)->ShowInit(levelAdd);

@@ -81,6 +81,8 @@ public:
     void ShowPopUpInfoItem(const StatWeapon& statWeapon);
     /// Opens nothing when no buff can gain a level.
     void ShowPopUpBuffInGame(int levelAdd);
+    /// A level-up's popup is coming: its large pictures are made ahead.
+    void WarmPopUpBuffInGame() const;
     void ShowPopupUiHpBoss();
     void ShowPopNotEnough(int type, Callback<> actionBuy, Callback<> actionBack, float coin);
     void ShowPopBreakTime(Callback<> action);

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/data/battle_stats.h"
 #include "game/data/save_game.h"
+#include "game/flow/enemy_manager.h"
 #include "game/flow/gears/board_links.h"
 #include "game/flow/gears/gear_effects.h"
 #include "game/flow/gears/gear_manager.h"
@@ -251,7 +252,8 @@ void GearShop::RefreshItem() {
 
 void GearShop::Reveal() {
     if (WaveRuns()) return;
-    if (tray) tray->Warm();
+    trayComing = true;
+    if (EnemyManager::ins) EnemyManager::ins->WarmNextWave();
     const Ref<GearManager> board = GearManager::instance;
     if (tolvane::InTutorial()) {
         const int step = board ? board->tutIndex : DRAG_ONE_GEAR;
@@ -292,7 +294,12 @@ void GearShop::SetInfoItem(const std::vector<ShopItemData>& list) {
     }
 }
 
+void GearShop::Update() {
+    if (trayComing && tray) tray->Warm();
+}
+
 void GearShop::ItemMoveIn() {
+    trayComing = false;
     PreventDrag(true);
     for (const Ref<JustButton>& button : {btnBattle, btnRefresh, btnGetAll}) Show(button.Get(), false);
     std::vector<Ref<ShopItem>> arriving;

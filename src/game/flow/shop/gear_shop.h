@@ -115,8 +115,10 @@ public:
     Sprite disableAll;
     Ref<Canvas> mainCanvas;
     Ref<Image> imgGray;
-    /// Large enough to stall the frame that first shows it, so it is asked for as the strip comes.
+    /// Large enough to stall the frame that first shows it, so it is asked for while the strip comes, which
+    /// an ad may hold up for a while.
     Ref<Image> tray;
+    bool trayComing = false;
     Ref<ShopItem> hiddenItem;
     bool clickOnButton = false;
     int useGetAll = 1;
@@ -129,6 +131,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void Update() override;
     void OnCoinChanged();
     void NewOffers();
     void ShowTutorialStep();
