@@ -431,28 +431,28 @@ void DrawList::AddQuadIndices(int a, int b, int c, int d) {
     indices_.insert(indices_.end(), {a, b, c, a, c, d});
 }
 
-bool DrawList::IsOutsideClip(std::span<const Vec2> corners) const {
-    Rect bounds{corners.front(), corners.front()};
-    for (const Vec2& corner : corners.subspan(1)) {
-        bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
-        bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
-    }
+bool DrawList::IsOutsideClip(const Affine& toScreen, const Rect& rect) const {
+    // Around the middle, as far as the turned and stretched rectangle reaches, and a pixel more.
+    const Vec2 half = (rect.max - rect.min) / 2.0f;
+    const Vec2 middle = toScreen.Apply(rect.min + half);
+    const Vec2 reach{std::abs(toScreen.xAxis.x) * half.x + std::abs(toScreen.yAxis.x) * half.y,
+                     std::abs(toScreen.xAxis.y) * half.x + std::abs(toScreen.yAxis.y) * half.y};
     const PixelRect clip = clips_.back();
-    return bounds.max.x < clip.x - kJoinMargin || bounds.min.x > clip.x + clip.width + kJoinMargin ||
-           bounds.max.y < clip.y - kJoinMargin || bounds.min.y > clip.y + clip.height + kJoinMargin;
+    const Vec2 clipHalf = Vec2(clip.width, clip.height) / 2.0f;
+    const Vec2 clipMiddle = Vec2(clip.x, clip.y) + clipHalf;
+    return std::abs(middle.x - clipMiddle.x) > clipHalf.x + reach.x + kJoinMargin ||
+           std::abs(middle.y - clipMiddle.y) > clipHalf.y + reach.y + kJoinMargin;
 }
 
 void DrawList::AddQuad(const AtlasImage& image, const Affine& toScreen, const Rect& rect, const Rect& part,
                        Pixel color) {
-    const std::array<Vec2, 4> corners{toScreen.Apply(rect.min), toScreen.Apply({rect.max.x, rect.min.y}),
-                                      toScreen.Apply(rect.max), toScreen.Apply({rect.min.x, rect.max.y})};
     // A part of a figure or a letter wholly outside the clip draws no pixel, but would still split a batch.
-    if (IsOutsideClip(corners)) return;
+    if (IsOutsideClip(toScreen, rect)) return;
     const int first = UseTexture(image.slot.texture);
-    AddVertex(image, corners[0], part.min, color);
-    AddVertex(image, corners[1], {part.max.x, part.min.y}, color);
-    AddVertex(image, corners[2], part.max, color);
-    AddVertex(image, corners[3], {part.min.x, part.max.y}, color);
+    AddVertex(image, toScreen.Apply(rect.min), part.min, color);
+    AddVertex(image, toScreen.Apply({rect.max.x, rect.min.y}), {part.max.x, part.min.y}, color);
+    AddVertex(image, toScreen.Apply(rect.max), part.max, color);
+    AddVertex(image, toScreen.Apply({rect.min.x, rect.max.y}), {part.min.x, part.max.y}, color);
     AddQuadIndices(first, first + 1, first + 2, first + 3);
 }
 

@@ -119,7 +119,7 @@ private:
     int UseTexture(TextureId texture);
     void AddVertex(const AtlasImage& image, Vec2 onScreen, Vec2 uv, Pixel color);
     void AddQuadIndices(int a, int b, int c, int d);
-    bool IsOutsideClip(std::span<const Vec2> corners) const;
+    bool IsOutsideClip(const Affine& toScreen, const Rect& rect) const;
     void AddQuad(const AtlasImage& image, const Affine& toScreen, const Rect& rect, const Rect& part,
                  Pixel color);
     void AddGlyphs(const TextLayout& text, const Affine& toScreen, float fontPixels, const GlyphPass& pass);

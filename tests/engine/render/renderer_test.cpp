@@ -191,6 +191,13 @@ TEST_F(RendererTest, APartOfAFigureWhollyOffTheScreenNeitherDrawsNorKeepsTheFigu
     EXPECT_EQ(At({-3, -0.5f}), "FF0000");
     EXPECT_EQ(At({4, 0}), "FF00FF");
     EXPECT_EQ(At({-3, 6}), "0000FF");
+
+    // Turned upright, a pole whose middle lies above the screen still reaches down into it.
+    WriteAsset("art/pole.svg", R"(<svg width="2000" height="100" data-pivot="0 100">
+        <g id="pole" data-joint="0 50"><rect width="2000" height="100" fill="#f00"/></g></svg>)");
+    LoadSceneText(R"([{"name": "Pole", "angle": 90, "Puppet": {"figure": "pole"}}])");
+    Draw();
+    EXPECT_EQ(At({-0.5f, 2}), "FF0000");
 }
 
 TEST_F(RendererTest, AFrameThatWaitsForAStepMadeAheadLooksAsIfItWereMadeInTheFrame) {
