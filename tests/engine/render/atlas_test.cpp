@@ -553,6 +553,71 @@ TEST(TexturePagesTest, TheFirstPageIsSquareUntilAScenesArtSpillsOffIt) {
     EXPECT_FALSE(pages.Outgrown());
 }
 
+TEST(AtlasTest, ASweepMadeAheadRepacksWhatIsInUseOffTheFrameAndLandsItAsTheFrameWouldHave) {
+    PixelKeepingDevice aheadDevice;
+    PixelKeepingDevice inFrameDevice;
+    Atlas ahead(aheadDevice);
+    Atlas inFrame(inFrameDevice);
+    ahead.MakeNewStepsAhead(true);
+    FontFace& font = TextLayout::Font();
+    // At this scale a hundred tiles fill more than a page.
+    constexpr float kScale = 0.5f;
+    std::vector<std::unique_ptr<SvgDocument>> tiles;
+    for (int i = 0; i < 100; ++i) {
+        tiles.push_back(std::make_unique<SvgDocument>(fmt::format(
+            R"(<svg width="600" height="600"><rect width="600" height="600" fill="#{:06x}"/></svg>)",
+            i * 4099)));
+    }
+    struct Shown {
+        TextureSlot tile;
+        TextureSlot letter;
+    };
+    const auto frame = [&](Atlas& atlas, std::size_t tileCount) {
+        atlas.BeginFrame(kScale);
+        const Shown shown{atlas.Picture(*tiles[0], Atlas::kWholePicture, PictureVariant::Plain, kScale).slot,
+                          atlas.Glyph(font, U'A', 40, 0.2f).slot};
+        for (std::size_t i = 1; i < tileCount; ++i)
+            atlas.Picture(*tiles[i], Atlas::kWholePicture, PictureVariant::Plain, kScale);
+        return shown;
+    };
+    // The narrow first page overflows at once, and the next frame moves all onto pages of the full width.
+    for (Atlas* atlas : {&ahead, &inFrame}) {
+        frame(*atlas, tiles.size());
+        frame(*atlas, tiles.size());
+    }
+    const Shown first = frame(ahead, 1);
+    frame(inFrame, 1);
+    const int pages = ahead.PageCount();
+    ASSERT_GT(pages, 1);
+    ASSERT_EQ(inFrame.PageCount(), pages);
+
+    // Once the other tiles have been out of sight since a sweep, the next one repacks: in its frame without
+    // steps made ahead, some frames later with them, the old pages serving meanwhile.
+    int frames = 1;
+    for (; inFrame.PageCount() == pages; ++frames) {
+        frame(inFrame, 1);
+        EXPECT_EQ(frame(ahead, 1).tile.texture, first.tile.texture);
+        ASSERT_LT(frames, 300);
+    }
+    EXPECT_TRUE(ahead.HasWorkAhead());
+    Shown repacked;
+    for (;; ++frames) {
+        repacked = frame(ahead, 1);
+        frame(inFrame, 1);
+        if (ahead.PageCount() != pages) break;
+        EXPECT_EQ(repacked.tile.texture, first.tile.texture);
+        ASSERT_LT(frames, 400);
+    }
+    EXPECT_FALSE(ahead.HasWorkAhead());
+    EXPECT_EQ(ahead.PageCount(), inFrame.PageCount());
+    const Shown repackedInFrame = frame(inFrame, 1);
+    EXPECT_NE(repacked.tile.texture, first.tile.texture);
+    EXPECT_EQ(repacked.tile.left, repackedInFrame.tile.left);
+    EXPECT_EQ(repacked.letter.top, repackedInFrame.letter.top);
+    EXPECT_TRUE(aheadDevice.textures.at(repacked.tile.texture).pixels ==
+                inFrameDevice.textures.at(repackedInFrame.tile.texture).pixels);
+}
+
 TEST(AtlasTest, OnceAPageIsFullNewPicturesAndTheLettersShownGoTogetherOnTheNextOne) {
     SizeNotingDevice device;
     Atlas atlas(device);

@@ -36,6 +36,11 @@ constexpr float kLongestSide = 4096;
 constexpr int kPageHeight = 2048;
 constexpr int kMostPages = 3;
 constexpr int kFramesBetweenSweeps = 120;
+/// A sweep's repack made ahead lands this many frames on; meanwhile the glyphs in use are drawn again this
+/// many a frame, and those still left are drawn again by the first frame that shows them after.
+constexpr int kFramesToRepack = 40;
+constexpr std::size_t kGlyphsRemadeAFrame = 4;
+constexpr int kFramesToTopUp = 10;
 /// Large pictures out of sight keep their textures up to this many pixels, the latest shown first: the
 /// curtain, a popup's glow or the shop's tray come back often, and each costs a long raster.
 constexpr long kStaleAlonePixels = 12L << 20;
@@ -128,11 +133,12 @@ void Atlas::BeginFrame(float newBaseScale) {
         baseScale_ = newBaseScale;
         Clear();
     }
+    AdvanceRepack();
     if (pagesAfterClear_ == 0) pagesAfterClear_ = pages_.PageCount();
     // Every page in use splits batches: what outgrew the narrow first page moves onto one wide page.
     if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_) || pages_.Outgrown()) Repack();
     FollowNewestPage();
-    if (frame_ % kFramesBetweenSweeps == 0) DropUnused();
+    if (frame_ % kFramesBetweenSweeps == 0 && !repack_) DropUnused();
     SettleWarm();
 }
 
@@ -142,6 +148,7 @@ void Atlas::Clear() {
     ahead_.clear();
     warm_.clear();
     unpacking_.clear();
+    repack_.reset();
     rasterAhead_->Forget();
     pagesAfterClear_ = 0;
     leftSceneStart_.reset();
@@ -195,6 +202,7 @@ void Atlas::Restore(std::uint64_t key, Entry& entry) {
 }
 
 void Atlas::Repack() {
+    CancelRepack();
     std::erase_if(entries_, [](const auto& keyed) { return !keyed.second.image.slot.alone; });
     missing_.clear();
     pagesAfterClear_ = 0;
@@ -223,7 +231,67 @@ void Atlas::DropUnused() {
     }
     DropStaleAlone();
     // Every page in use splits batches, so repack once what is shown would fit on fewer with room to spare.
-    if (sharedAreaInUse < pages_.RoomOnFewerPages() / 2) Repack();
+    if (sharedAreaInUse >= pages_.RoomOnFewerPages() / 2) return;
+    if (makesStepsAhead_) return StartRepackAhead();
+    Repack();
+}
+
+void Atlas::StartRepackAhead() {
+    repack_ = RepackAhead{.frame = frame_ + kFramesToRepack};
+    AddShownToRepack();
+}
+
+void Atlas::AddShownToRepack() {
+    RepackAhead& repack = *repack_;
+    // What the last frame showed, as the next is likely to show it again: the rest is made again if it is.
+    std::vector<std::uint64_t> shown;
+    for (const auto& [key, entry] : entries_) {
+        if (!entry.image.slot.alone && frame_ - entry.lastShown <= 1 && !repack.included.contains(key))
+            shown.push_back(key);
+    }
+    // In an order of their own, so that the new pages are packed alike whatever the map's order.
+    std::ranges::sort(shown);
+    for (const std::uint64_t key : shown) {
+        const Entry& entry = entries_.at(key);
+        if (entry.glyph) {
+            repack.glyphs.emplace_back(key, *entry.glyph);
+        } else if (entry.job.document) {
+            repack.pictures.push_back({.key = key, .picture = entry.job});
+            rasterAhead_->Queue(key, entry.job);
+        }
+        repack.included.insert(key);
+    }
+}
+
+void Atlas::AdvanceRepack() {
+    if (!repack_) return;
+    if (frame_ >= repack_->frame) return FinishRepack();
+    // What has come since the sweep, such as a new step of a moving picture, is added while there is time.
+    if (frame_ == repack_->frame - kFramesToTopUp) AddShownToRepack();
+    for (std::size_t made = 0; made < kGlyphsRemadeAFrame && repack_->remade.size() < repack_->glyphs.size();
+         ++made) {
+        const auto& [key, recipe] = repack_->glyphs[repack_->remade.size()];
+        Missing glyph = DrawnGlyph(key, recipe);
+        if (glyph.outlineRadius > 0) glyph.glyph = Dilated(glyph.glyph, glyph.outlineRadius);
+        repack_->remade.push_back(std::move(glyph));
+    }
+}
+
+void Atlas::FinishRepack() {
+    RepackAhead repack = std::move(*repack_);
+    repack_.reset();
+    std::vector<PictureRaster> rasters;
+    for (const Missing& picture : repack.pictures)
+        rasters.push_back(rasterAhead_->Take(picture.key, RasterWorkers::Shared()).raster);
+    Repack();
+    for (std::size_t i = 0; i < rasters.size(); ++i) AddPicture(repack.pictures[i], rasters[i]);
+    for (const Missing& glyph : repack.remade) AddGlyph(glyph);
+}
+
+void Atlas::CancelRepack() {
+    if (!repack_) return;
+    for (const Missing& picture : repack_->pictures) rasterAhead_->Forget(picture.key);
+    repack_.reset();
 }
 
 void Atlas::DropStaleAlone() {
@@ -482,7 +550,7 @@ std::size_t Atlas::RasteriseBatch(std::vector<Missing>& missing, std::size_t fir
     const auto addGlyphsBefore = [&](std::size_t stop) {
         for (; added < stop; ++added) {
             const Missing& glyph = missing[added];
-            Add(glyph.key, glyph.glyph, glyph.topLeft, glyph.bottomRight);
+            AddGlyph(glyph);
         }
     };
     // Each raster goes onto the pages as soon as it and those before it are drawn, rather than the batch's
@@ -498,14 +566,24 @@ std::size_t Atlas::RasteriseBatch(std::vector<Missing>& missing, std::size_t fir
 const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster& raster) {
     const PictureJob& job = missing.picture;
     const Vec2 pixelSize = PixelSize(job);
-    return Add(missing.key, raster.bitmap, TopLeft(raster.area) * pixelSize,
-               BottomRight(raster.area) * pixelSize);
+    const AtlasImage& image = Add(missing.key, raster.bitmap, TopLeft(raster.area) * pixelSize,
+                                  BottomRight(raster.area) * pixelSize);
+    entries_.at(missing.key).job = job;
+    return image;
+}
+
+const AtlasImage& Atlas::AddGlyph(const Missing& glyph) {
+    const AtlasImage& image = Add(glyph.key, glyph.glyph, glyph.topLeft, glyph.bottomRight);
+    entries_.at(glyph.key).glyph = glyph.recipe;
+    return image;
 }
 
 const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster& raster, TextureSlot slot) {
     const Vec2 pixelSize = PixelSize(missing.picture);
     const AtlasImage image{slot, TopLeft(raster.area) * pixelSize, BottomRight(raster.area) * pixelSize};
-    return (entries_[missing.key] = {image, raster.bitmap.width * raster.bitmap.height, frame_}).image;
+    Entry& entry = entries_[missing.key] = {image, raster.bitmap.width * raster.bitmap.height, frame_};
+    entry.job = missing.picture;
+    return entry.image;
 }
 
 bool Atlas::Streams(const PictureJob& job) const {
@@ -544,23 +622,30 @@ const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPix
     // A text asked for twice in a frame, or a letter that repeats, is noted once and drawn once.
     if (notesMisses_ && IsNoted(Key(source, step))) return Note({.key = Key(source, step)});
     const float rasterPixels = std::round(FactorOf(step));
-    const GlyphBitmap glyph = font.Rasterise(character, static_cast<int>(rasterPixels));
-    const PixelRect ink = VisibleBounds(glyph.bitmap);
-    if (ink.Empty()) return Add(Key(source, step), {}, {}, {});
-
-    const float radius = outlineSteps / kOutlineSteps * rasterPixels;
-    const PixelRect area = Expanded(ink, static_cast<int>(std::ceil(radius)) + 1);
-    const Vec2 pen(glyph.penX, glyph.baselineY);
-    Missing missing{.key = Key(source, step),
-                    .isGlyph = true,
-                    .glyph = Cropped(glyph.bitmap, area),
-                    .outlineRadius = radius,
-                    .topLeft = (TopLeft(area) - pen) / rasterPixels,
-                    .bottomRight = (BottomRight(area) - pen) / rasterPixels};
+    Missing missing = DrawnGlyph(Key(source, step), {&font, character, rasterPixels, outlineSteps});
+    const float radius = missing.outlineRadius;
     // Growing an outline takes longer than drawing the letter, so it waits to be done beside the pictures.
     if (radius > 0 && notesMisses_) return Note(std::move(missing));
     if (radius > 0) missing.glyph = Dilated(missing.glyph, radius);
-    return Add(missing.key, missing.glyph, missing.topLeft, missing.bottomRight);
+    return AddGlyph(missing);
+}
+
+Atlas::Missing Atlas::DrawnGlyph(std::uint64_t key, const GlyphRecipe& recipe) {
+    const float rasterPixels = recipe.rasterPixels;
+    const GlyphBitmap glyph = recipe.font->Rasterise(recipe.character, static_cast<int>(rasterPixels));
+    const PixelRect ink = VisibleBounds(glyph.bitmap);
+    if (ink.Empty()) return {.key = key, .isGlyph = true, .recipe = recipe};
+
+    const float radius = recipe.outlineSteps / kOutlineSteps * rasterPixels;
+    const PixelRect area = Expanded(ink, static_cast<int>(std::ceil(radius)) + 1);
+    const Vec2 pen(glyph.penX, glyph.baselineY);
+    return {.key = key,
+            .isGlyph = true,
+            .glyph = Cropped(glyph.bitmap, area),
+            .outlineRadius = radius,
+            .topLeft = (TopLeft(area) - pen) / rasterPixels,
+            .bottomRight = (BottomRight(area) - pen) / rasterPixels,
+            .recipe = recipe};
 }
 
 const AtlasImage& Atlas::White() {

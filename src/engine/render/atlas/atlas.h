@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -71,7 +72,9 @@ public:
     /// near enough to that scale at hand is left alone.
     void Warm(const SvgDocument& document, int part, PictureVariant variant, float scale);
     /// Some new steps wait for their frame, or warmed pictures for theirs.
-    bool HasWorkAhead() const { return !ahead_.empty() || !warm_.empty() || !unpacking_.empty(); }
+    bool HasWorkAhead() const {
+        return !ahead_.empty() || !warm_.empty() || !unpacking_.empty() || repack_.has_value();
+    }
     /// Some of them are still being made.
     bool IsRasterisingAhead() const;
 
@@ -90,6 +93,14 @@ public:
     int ImageCount() const { return static_cast<int>(entries_.size()); }
 
 private:
+    /// What a glyph is drawn from, so that it can be drawn again.
+    struct GlyphRecipe {
+        FontFace* font = nullptr;
+        char32_t character = 0;
+        float rasterPixels = 0;
+        float outlineSteps = 0;
+    };
+
     struct Entry {
         AtlasImage image;
         int area = 0;
@@ -98,6 +109,9 @@ private:
         /// out of sight and made again without rasterising. Shared with the thread that unpacks them ahead.
         std::shared_ptr<const PackedRows> packed;
         bool putAway = false;
+        /// What a picture or a glyph on a shared page was made from, for a repack made ahead.
+        PictureJob job;
+        std::optional<GlyphRecipe> glyph;
     };
 
     /// A picture to rasterise, or a glyph drawn already whose outline is still to grow.
@@ -109,6 +123,18 @@ private:
         float outlineRadius = 0;
         Vec2 topLeft{};
         Vec2 bottomRight{};
+        std::optional<GlyphRecipe> recipe;
+    };
+
+    /// The shared pages' pictures and glyphs shown at a sweep that repacks, and those shown a few frames
+    /// before it lands, made again off the frame: the pictures on the threads that make steps ahead, the
+    /// glyphs a few a frame. At `frame` they go onto fresh pages together.
+    struct RepackAhead {
+        int frame = 0;
+        std::vector<Missing> pictures;
+        std::vector<std::pair<std::uint64_t, GlyphRecipe>> glyphs;
+        std::vector<Missing> remade;
+        std::unordered_set<std::uint64_t> included;
     };
 
     /// A new step, and the first frame that must show it.
@@ -155,6 +181,14 @@ private:
     bool Streams(const PictureJob& job) const;
     const AtlasImage& AddStreamed(const Missing& missing);
     void Repack();
+    void StartRepackAhead();
+    void AddShownToRepack();
+    void AdvanceRepack();
+    void FinishRepack();
+    void CancelRepack();
+    /// The glyph's pixels, cropped to its ink and its outline's room, before the outline grows.
+    static Missing DrawnGlyph(std::uint64_t key, const GlyphRecipe& recipe);
+    const AtlasImage& AddGlyph(const Missing& glyph);
     /// Moves the letters onto the page that new pictures go on, once it has changed.
     void FollowNewestPage();
     void DropUnused();
@@ -172,6 +206,7 @@ private:
     std::unordered_map<std::uint64_t, Ahead> warm_;
     /// Pictures put away that are being unpacked ahead, and the frame after which they are no longer wanted.
     std::unordered_map<std::uint64_t, int> unpacking_;
+    std::optional<RepackAhead> repack_;
     std::unique_ptr<RasterAhead> rasterAhead_;
     bool notesMisses_ = false;
     bool makesStepsAhead_ = false;
