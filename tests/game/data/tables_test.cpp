@@ -347,6 +347,16 @@ TEST_F(ShippedTables, MissionsAndMilestonesCanBeReachedAndPaid) {
         for (const int wave : row.WaveCheck)
             EXPECT_TRUE(Within(wave, 2, t.GetTotalWaveByLevel(row.Level) + 1));
     });
+    // A chest's label names its stage and the last wave cleared before it opens, so the home screen never
+    // promises a chest later than it comes.
+    for (int i = 0; i + kChests <= std::ssize(t.ListStatRewardLevel); i += kChests) {
+        const std::vector<int>& waves = t.ListStatRewardLevel[i].WaveCheck;
+        for (int k = 0; k < kChests && k < std::ssize(waves); ++k) {
+            const StatRewardLevel& chest = t.ListStatRewardLevel[i + k];
+            EXPECT_EQ(chest.Name, (std::vector<int>{chest.Level, waves[k] - 1}))
+                << "StatRewardLevel row " << i + k;
+        }
+    }
 }
 
 TEST_F(ShippedTables, TheTutorialsAreAffordableAndTheMotorTurns) {
