@@ -387,15 +387,27 @@ TEST(AtlasTest, ANewStepMadeAheadShowsTheStepAtHandUntilItsFrameThenTheBitsMadeI
     EXPECT_TRUE(ahead.HasWorkAhead());
 }
 
-TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeInAFrame) {
-    const SvgDocument landscape(kLandscape);
-    const SvgDocument dot(
-        R"(<svg width="40" height="40"><circle cx="20" cy="20" r="18" fill="#0a0"/></svg>)");
+/// An atlas that makes its pictures ahead beside one that makes them in their frame, to compare their bits.
+struct WarmedBesideInFrame {
+    WarmedBesideInFrame() { warm.MakeNewStepsAhead(true); }
+
+    const SvgDocument landscape{kLandscape};
+    const SvgDocument dot{
+        R"(<svg width="40" height="40"><circle cx="20" cy="20" r="18" fill="#0a0"/></svg>)"};
     PixelKeepingDevice warmDevice;
     PixelKeepingDevice inFrameDevice;
-    Atlas warm(warmDevice);
-    Atlas inFrame(inFrameDevice);
-    warm.MakeNewStepsAhead(true);
+    Atlas warm{warmDevice};
+    Atlas inFrame{inFrameDevice};
+};
+
+TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeInAFrame) {
+    WarmedBesideInFrame pair;
+    const SvgDocument& landscape = pair.landscape;
+    const SvgDocument& dot = pair.dot;
+    PixelKeepingDevice& warmDevice = pair.warmDevice;
+    PixelKeepingDevice& inFrameDevice = pair.inFrameDevice;
+    Atlas& warm = pair.warm;
+    Atlas& inFrame = pair.inFrame;
     const auto show = [](Atlas& atlas, const SvgDocument& document, PictureVariant variant, float scale) {
         atlas.BeginFrame(1);
         return atlas.Picture(document, Atlas::kWholePicture, variant, scale);
@@ -441,15 +453,14 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
 }
 
 TEST(AtlasTest, ALargePictureWarmedOrPutAwayIsMadeAheadWithTheBitsOfOneMadeInItsFrame) {
-    const SvgDocument landscape(kLandscape);
+    WarmedBesideInFrame pair;
+    const SvgDocument& landscape = pair.landscape;
     // Shown in every frame, on a page of its own, so that the atlas never starts afresh.
-    const SvgDocument dot(
-        R"(<svg width="40" height="40"><circle cx="20" cy="20" r="18" fill="#0a0"/></svg>)");
-    PixelKeepingDevice warmDevice;
-    PixelKeepingDevice inFrameDevice;
-    Atlas warm(warmDevice);
-    Atlas inFrame(inFrameDevice);
-    warm.MakeNewStepsAhead(true);
+    const SvgDocument& dot = pair.dot;
+    PixelKeepingDevice& warmDevice = pair.warmDevice;
+    PixelKeepingDevice& inFrameDevice = pair.inFrameDevice;
+    Atlas& warm = pair.warm;
+    Atlas& inFrame = pair.inFrame;
     const auto wait = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             warm.BeginFrame(1);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/render/atlas/bitmap_filters.h"
 #include "engine/render/atlas/raster_workers.h"
@@ -76,6 +77,39 @@ PictureRaster Finished(const PictureJob& job, Bitmap bitmap) {
     return {std::move(bitmap), area};
 }
 
+/// Results that the workers finish in any order, handed on in their own order by the thread that asks.
+template <typename Result>
+class InOrder {
+public:
+    explicit InOrder(std::size_t count) : results_(count), done_(count) {}
+
+    /// Called with the lock held.
+    void Finish(std::size_t index, Result result) {
+        results_[index] = std::move(result);
+        done_[index] = true;
+    }
+
+    /// Hands on, outside the lock, each result finished next after those already handed on.
+    template <typename Take>
+    void HandOn(std::mutex& mutex, const Take& take) {
+        while (taken_ < results_.size()) {
+            Result result;
+            {
+                const std::lock_guard lock(mutex);
+                if (!done_[taken_]) return;
+                result = std::move(results_[taken_]);
+            }
+            take(taken_, std::move(result));
+            ++taken_;
+        }
+    }
+
+private:
+    std::vector<Result> results_;
+    std::vector<bool> done_;
+    std::size_t taken_ = 0;
+};
+
 }  // namespace
 
 PixelRect DrawnArea(const PictureJob& job) {
@@ -100,22 +134,9 @@ void RasteriseInTurn(std::span<const PictureJob> jobs, RasterWorkers& workers,
     std::vector<Bitmap> drawn(jobs.size());
     std::vector<int> bandsLeft(jobs.size());
     for (const Band& band : bands) ++bandsLeft[band.job];
-    std::vector<PictureRaster> finished(jobs.size());
-    std::vector<bool> done(jobs.size());
+    InOrder<PictureRaster> finished(jobs.size());
     std::mutex mutex;
-    std::size_t taken = 0;
-    const auto takeReady = [&] {
-        while (taken < jobs.size()) {
-            PictureRaster raster;
-            {
-                const std::lock_guard lock(mutex);
-                if (!done[taken]) return;
-                raster = std::move(finished[taken]);
-            }
-            take(taken, std::move(raster));
-            ++taken;
-        }
-    };
+    const auto takeReady = [&] { finished.HandOn(mutex, take); };
     // As with the bands of one picture, the caller hands on what is ready after each band it draws, so that
     // only the rasters finished meanwhile by the other threads wait in memory.
     const std::thread::id caller = std::this_thread::get_id();
@@ -138,8 +159,7 @@ void RasteriseInTurn(std::span<const PictureJob> jobs, RasterWorkers& workers,
             lock.unlock();
             PictureRaster raster = Finished(job, std::move(whole));
             lock.lock();
-            finished[band.job] = std::move(raster);
-            done[band.job] = true;
+            finished.Finish(band.job, std::move(raster));
         }
         lock.unlock();
         if (std::this_thread::get_id() == caller) takeReady();
@@ -152,21 +172,10 @@ void RasteriseInBands(const PictureJob& job, RasterWorkers& workers,
     if (!IsBanded(job) || job.part != PictureJob::kWholePicture)
         throw std::logic_error("only a whole banded picture is drawn band by band");
     const std::vector<Band> bands = BandsOf({&job, 1});
-    std::vector<Bitmap> drawn(bands.size());
-    std::vector<bool> done(bands.size());
+    InOrder<Bitmap> drawn(bands.size());
     std::mutex mutex;
-    std::size_t taken = 0;
     const auto takeReady = [&] {
-        while (taken < bands.size()) {
-            Bitmap rows;
-            {
-                const std::lock_guard lock(mutex);
-                if (!done[taken]) return;
-                rows = std::move(drawn[taken]);
-            }
-            take(bands[taken].firstRow, rows);
-            ++taken;
-        }
+        drawn.HandOn(mutex, [&](std::size_t band, const Bitmap& rows) { take(bands[band].firstRow, rows); });
     };
     // The caller hands on what is ready after each band it draws, so that only the bands drawn meanwhile by
     // the other threads wait in memory, and no thread waits at a barrier.
@@ -177,8 +186,7 @@ void RasteriseInBands(const PictureJob& job, RasterWorkers& workers,
         ApplyVariant(job.variant, rows);
         {
             const std::lock_guard lock(mutex);
-            drawn[at] = std::move(rows);
-            done[at] = true;
+            drawn.Finish(at, std::move(rows));
         }
         if (std::this_thread::get_id() == caller) takeReady();
     });
