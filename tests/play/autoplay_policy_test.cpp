@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "autoplay/autoplayer.h"
 #include "autoplay/shop_policy.h"
+#include "game/data/data_build.h"
 #include "play/battle_play.h"
 
 namespace cog {
@@ -275,6 +277,63 @@ TEST_F(HomeVisit, TheThoughtfulPlayerTakesTheEarnedChestsOpensAGoldChestAndUpgra
     });
     EXPECT_TRUE(raised) << "an equipped piece was upgraded";
     EXPECT_EQ(player.Tally().silverChests, 0) << "there is no key";
+}
+
+/// The same player with a gear of each slot but the head's: a common cork popper worn in the gun slot, and
+/// owned, in this order, a better common gun, a rarer but weaker gun, fifteen work goggles with a rarer
+/// monocle among them, and last, beyond the first screen of the grid, an epic coat.
+class GearChoice : public HomeVisit {
+protected:
+    GearChoice() {
+        // No gold chest, whose gear would join the choice.
+        Storage::Saves().SetText("DataCurrency", R"({"gem": 0, "coin": 600})");
+        std::string owned = R"({"id": 0, "idGearDef": 1, "level": 1}, {"id": 1, "idGearDef": 11, "level": 3},
+                               {"id": 2, "idGearDef": 22, "level": 1})";
+        int id = 3;
+        for (int i = 0; i < 15; ++i, ++id) {
+            const int definition = i == 9 ? kMonocle : kWorkGoggles;
+            owned +=
+                fmt::format(R"(, {{"id": {}, "idGearDef": {}, "level": {}}})", id, definition, 1 + i % 3);
+        }
+        owned += fmt::format(R"(, {{"id": {}, "idGearDef": {}, "level": 1}})", id, kEpicCoat);
+        Storage::Saves().SetText("DataGear", fmt::format(R"({{"listGearCollect": [{}],
+                                                              "listGearEqiup": [0, -1, -1, -1],
+                                                              "listNumberPrint": [0, 0, 0, 0]}})",
+                                                         owned));
+    }
+
+    static constexpr int kWorkGoggles = 31, kMonocle = 37, kEpicCoat = 84;
+    static constexpr int kRarerGun = 2, kEpicCoatId = 18;
+};
+
+/// Rarer first, then the larger bonus: what the card shows.
+std::pair<int, float> Worth(const DataGearPiece& piece) {
+    const StatGear& row = DataBuild::Instance().GetStatGearById(piece.idGearDef);
+    return {row.rarity, row.baseStat + row.upgradeIncrease * static_cast<float>(piece.level - 1)};
+}
+
+TEST_F(GearChoice, TheThoughtfulPlayerWearsTheBestGearOfEachSlotWhereverItLies) {
+    const Autoplayer player = Visit(Policy::Thoughtful);
+    const DataGearGroup& gear = SaveGame::dataGearGroup;
+    const auto& worn = gear.listGearEqiup;
+    ASSERT_EQ(worn.size(), 4u);
+    EXPECT_EQ(worn[0], kRarerGun) << "an uncommon gun beats a common one with a larger bonus";
+    EXPECT_EQ(worn[3], kEpicCoatId) << "the coat at the grid's end, reached by scrolling";
+    for (int slot = 0; slot < 4; ++slot) {
+        const DataGearPiece* best = nullptr;
+        for (const DataGearPiece& piece : gear.listGearCollect) {
+            const bool ofSlot = DataBuild::Instance().GetStatGearById(piece.idGearDef).Type_Gear == slot + 1;
+            if (ofSlot && (!best || Worth(piece) > Worth(*best))) best = &piece;
+        }
+        if (!best) {
+            EXPECT_EQ(worn[slot], DataGearGroup::kEmptySlot) << "slot " << slot;
+            continue;
+        }
+        const DataGearPiece* wearing = gear.GetGearById(worn[slot]);
+        ASSERT_NE(wearing, nullptr) << "slot " << slot;
+        EXPECT_EQ(Worth(*wearing), Worth(*best)) << "slot " << slot << " wears " << wearing->id;
+    }
+    EXPECT_LE(player.Tally().gearEquipped, 10) << "no gear is put on and off again and again";
 }
 
 TEST_F(HomeVisit, TheCarelessPlayerGoesStraightBackToBattle) {

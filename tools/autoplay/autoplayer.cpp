@@ -80,6 +80,22 @@ void Autoplayer::Drag(Vec2 from, Vec2 to) {
     playtest_.driver.Drag(from, to);
 }
 
+void Autoplayer::Slide(Vec2 from, Vec2 to) {
+    constexpr int kMoves = 12;
+    constexpr float kHold = 0.5f;
+    if (options_.trace) {
+        std::clog << fmt::format("{:8.1f} {} slide {:.0f} {:.0f} to {:.0f} {:.0f}", Now(), scene_, from.x,
+                                 from.y, to.x, to.y)
+                  << std::endl;
+    }
+    Driver& driver = playtest_.driver;
+    driver.Down(from);
+    for (int i = 1; i <= kMoves; ++i) driver.Move(Lerp(from, to, static_cast<float>(i) / kMoves));
+    // Held still, the list's speed dies away before the finger lifts, and it does not coast on.
+    driver.Wait(kHold);
+    driver.Up();
+}
+
 bool Autoplayer::Press(const std::vector<ScreenItem>& controls, std::string_view pathEnd) {
     const ScreenItem* control = FindControl(controls, pathEnd);
     if (!control) return false;
@@ -179,11 +195,13 @@ void Autoplayer::Look() {
         resultRecorded_ = false;
         wave_ = 0;
         errandsDone_ = 0;
-        gearCellsTried_ = 0;
+        gearSlotsRead_.clear();
+        gearWorn_.clear();
+        gearGrid_.reset();
         errandsFinished_.clear();
         heroLevelUpWanted_ = false;
         gearSlotsRefused_ = 0;
-        gearCardWanted_ = false;
+        gearCardFor_ = GearCardFor::Nothing;
         stagesForward_ = false;
         claimPopup_.clear();
         claimPopupsOpened_.clear();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -55,6 +56,32 @@ struct BattleRecord {
 };
 
 enum class AutoplayEnd { Won, ErrorLogged, Stuck, TooManyLosses, LeftHome, BattlesPlayed };
+
+/// What a gear's card shows that tells two gears of one slot apart: the rarer is the better, and of two
+/// equally rare the one with the larger bonus.
+struct GearSeen {
+    std::string name;
+    /// 0 for the commonest.
+    int rarity = 0;
+    /// The percent that the card's stat line adds.
+    float bonus = 0;
+
+    bool IsBetterThan(const GearSeen& worn) const {
+        return rarity != worn.rarity ? rarity > worn.rarity : bonus > worn.bonus;
+    }
+};
+
+/// Why a gear's card was opened.
+enum class GearCardFor { Nothing, Upgrade, Worn, Owned };
+
+/// Where the cells of the gears owned lie in their scrolled grid, as seen with the grid at its top.
+struct GearGrid {
+    float firstRow = 0;
+    float firstColumn = 0;
+    float rowPitch = 0;
+    float columnPitch = 0;
+    int columns = 1;
+};
 
 /// What the player took and bought at home over the whole run.
 struct HomeTally {
@@ -117,6 +144,16 @@ private:
     bool RunErrand(const std::vector<ScreenItem>& controls);
     bool OpenChest(const std::vector<ScreenItem>& controls);
     bool EquipGear(const std::vector<ScreenItem>& controls);
+    bool ReadWornGear(const std::vector<ScreenItem>& controls);
+    /// The visible cells of the gears owned, each with its place in the whole list, in that order.
+    std::vector<std::pair<int, const ScreenItem*>> OwnedGearCells(
+        const std::vector<ScreenItem>& controls) const;
+    void SlideOwnedGearToTop(const std::vector<ScreenItem>& controls);
+    /// Slides the owned gears up by less than a row; false when the list is at its end.
+    bool SlideOwnedGearOn(const std::vector<ScreenItem>& controls);
+    void AnswerOwnedGearCard(const std::vector<ScreenItem>& controls);
+    /// Drags and holds still before lifting, so that a list moves by the drag alone.
+    void Slide(Vec2 from, Vec2 to);
     bool UpgradeGear(const std::vector<ScreenItem>& controls);
     bool AnswerGearCard(const std::vector<ScreenItem>& controls);
     bool ClaimStageChests(const std::vector<ScreenItem>& controls);
@@ -156,7 +193,6 @@ private:
 
     /// What this visit home has done so far; it ends at Play.
     int errandsDone_ = 0;
-    int gearCellsTried_ = 0;
     std::vector<std::string> errandsFinished_;
     int upgradeTurn_ = 0;
     int purchases_ = 0;
@@ -165,7 +201,19 @@ private:
     /// The equipped slot whose gear is upgraded next, and the slots in a row that could not be.
     int gearSlot_ = 0;
     int gearSlotsRefused_ = 0;
-    bool gearCardWanted_ = false;
+    GearCardFor gearCardFor_ = GearCardFor::Nothing;
+    /// The slot whose worn gear's card is open, the slots read this visit and what each wears.
+    std::string gearCardSlot_;
+    std::vector<std::string> gearSlotsRead_;
+    std::map<std::string, GearSeen> gearWorn_;
+    /// The slot that each gear's name has been seen in, learnt as gears are worn.
+    std::map<std::string, std::string> gearSlotOfName_;
+    /// The leading owned gears found no better than what is worn. New gears join the list at its end, and a
+    /// worn gear only gets better, so these need no second look until a swap reorders the list.
+    int gearJudged_ = 0;
+    /// The owned gears' grid, read with the list slid to its top this visit, and how far it is slid up now.
+    std::optional<GearGrid> gearGrid_;
+    float gearSlid_ = 0;
     /// Once the earlier stages' chests are taken, the stages are walked forward again to the newest.
     bool stagesForward_ = false;
     /// The claim popup open now, as its path with a trailing slash, the ones opened this visit, and what

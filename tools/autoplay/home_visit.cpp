@@ -195,20 +195,6 @@ bool Autoplayer::OpenChest(const std::vector<ScreenItem>& controls) {
     return false;
 }
 
-bool Autoplayer::EquipGear(const std::vector<ScreenItem>& controls) {
-    const bool onTab = Ending(controls, "Equipment/Content/Prints/Merge");
-    if (!onTab && GoToTab(controls, "Equipment")) return true;
-    const ScreenItem* cell = Ending(controls, "Owned/Scroll/List/Gear" + std::to_string(gearCellsTried_));
-    if (!cell) {
-        errandsFinished_.emplace_back("gear");
-        return false;
-    }
-    ++gearCellsTried_;
-    Tap(*cell);
-    ++tally_.gearEquipped;
-    return true;
-}
-
 /// Opens the card of an equipped gear; `AnswerGearCard` pays in it. The slots take turns.
 bool Autoplayer::UpgradeGear(const std::vector<ScreenItem>& controls) {
     const bool onTab = Ending(controls, "Equipment/Content/Prints/Merge");
@@ -224,15 +210,21 @@ bool Autoplayer::UpgradeGear(const std::vector<ScreenItem>& controls) {
         return false;
     }
     Tap(*slots[gearSlot_ % slots.size()]);
-    gearCardWanted_ = true;
+    gearCardFor_ = GearCardFor::Upgrade;
     return true;
 }
 
-/// The card of an equipped gear: its upgrade takes coins and blueprints of its kind, and is taken only when
-/// both are in hand, as a shortfall would ask for gems.
+/// A gear's card opened by an errand. For an upgrade: it takes coins and blueprints of the gear's kind, and
+/// is taken only when both are in hand, as a shortfall would ask for gems.
 bool Autoplayer::AnswerGearCard(const std::vector<ScreenItem>& controls) {
     const ScreenItem* close = Ending(controls, "GearCard/Frame/Close");
-    if (!close || !std::exchange(gearCardWanted_, false)) return false;
+    if (!close) return false;
+    switch (std::exchange(gearCardFor_, GearCardFor::Nothing)) {
+        case GearCardFor::Nothing: return false;
+        case GearCardFor::Worn: return ReadWornGear(controls);
+        case GearCardFor::Owned: AnswerOwnedGearCard(controls); return true;
+        case GearCardFor::Upgrade: break;
+    }
     const ScreenItem* buy = Ending(controls, "GearCard/Frame/Content/Upgrade/Buy");
     const auto prints = HeldAndNeeded("GearCard/Frame/Content/Upgrade/Prints/Count");
     const bool affordable = buy && prints && prints->first >= prints->second &&
