@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/render/atlas/bitmap_filters.h"
+#include "engine/render/atlas/raster_ahead.h"
 #include "engine/render/atlas/raster_workers.h"
 #include "engine/render/atlas/svg_document.h"
 #include "engine/render/atlas/texture_pages.h"
@@ -281,6 +282,37 @@ TEST(PackedRowsTest, RowsComeBackAsTheyWereAddedInBandsOfAnySize) {
     // One run a row.
     EXPECT_EQ(packed.Bytes(), 4 * (sizeof(std::uint32_t) + sizeof(Pixel)));
     EXPECT_THROW(packed.Add(narrow), std::invalid_argument);
+    EXPECT_TRUE(packed.PackWell());
+    PackedRows noise;
+    noise.Add(noisy);
+    EXPECT_FALSE(noise.PackWell());
+    EXPECT_FALSE(PackedRows{}.PackWell());
+}
+
+TEST(RasterAheadTest, APictureQueuedToBePackedIsHeldOnlyPackedWhenItPacksWell) {
+    // Flat across every row, and a gradient across, where no two pixels of a row are alike.
+    const SvgDocument flat(kLandscape);
+    const SvgDocument across(R"svg(<svg width="300" height="100"><defs><linearGradient id="g">
+      <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient></defs>
+      <rect width="300" height="100" fill="url(#g)"/></svg>)svg");
+    RasterAhead ahead;
+    for (const SvgDocument* document : {&flat, &across}) {
+        const PictureJob job{document, PictureJob::kWholePicture, PictureVariant::Plain, 600,
+                             static_cast<int>(document->Size().y * 2)};
+        const PictureRaster inFrame = RasterisePictures({&job, 1}, RasterWorkers::Shared()).front();
+        ahead.Queue(1, job, true);
+        AheadRaster made = ahead.Take(1, RasterWorkers::Shared());
+        EXPECT_EQ(made.raster.area, inFrame.area);
+        EXPECT_EQ(made.raster.bitmap.pixels.empty(), document == &flat);
+        Bitmap unpacked(made.packed.Width(), made.packed.Height());
+        made.packed.Unpack(kBandRows, [&](int firstRow, const Bitmap& rows) {
+            std::ranges::copy(rows.pixels, unpacked.Row(firstRow));
+        });
+        EXPECT_TRUE(unpacked.pixels == inFrame.bitmap.pixels);
+        if (document == &across) {
+            EXPECT_TRUE(made.raster.bitmap.pixels == inFrame.bitmap.pixels);
+        }
+    }
 }
 
 /// What an outline's coverage is, pixel by pixel: the greatest over the shape's edge pixels (visible, and not

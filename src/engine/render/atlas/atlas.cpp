@@ -44,8 +44,6 @@ constexpr int kFramesToTopUp = 10;
 /// Large pictures out of sight keep their textures up to this many pixels, the latest shown first: the
 /// curtain, a popup's glow or the shop's tray come back often, and each costs a long raster.
 constexpr long kStaleAlonePixels = 12L << 20;
-/// A large picture's pixels are kept packed beside its texture when they pack into this share of their size.
-constexpr std::size_t kPackedShare = 3;
 /// Large pictures out of sight whose pixels are kept packed give up their textures, and keep the packed
 /// pixels up to this many bytes, the latest shown first.
 constexpr std::size_t kPutAwayBytes = 24 << 20;
@@ -327,8 +325,8 @@ const AtlasImage* Atlas::Find(std::uint64_t key) {
     return &entry.image;
 }
 
-std::shared_ptr<const PackedRows> Atlas::KeptPacked(PackedRows packed, std::size_t pixels) {
-    if (packed.Empty() || packed.Bytes() * kPackedShare > pixels * sizeof(Pixel)) return nullptr;
+std::shared_ptr<const PackedRows> Atlas::KeptPacked(PackedRows packed) {
+    if (!packed.PackWell()) return nullptr;
     return std::make_shared<const PackedRows>(std::move(packed));
 }
 
@@ -451,8 +449,12 @@ bool Atlas::TakeWarm(std::uint64_t source) {
     const Missing made = std::move(warm->second.missing);
     warm_.erase(warm);
     AheadRaster ahead = rasterAhead_->Take(made.key, RasterWorkers::Shared());
+    if (ahead.raster.bitmap.pixels.empty() && ahead.packed.PackWell()) {
+        AddUnpacked(made, ahead.raster.area, KeptPacked(std::move(ahead.packed)));
+        return true;
+    }
     AddPicture(made, ahead.raster);
-    entries_.at(made.key).packed = KeptPacked(std::move(ahead.packed), ahead.raster.bitmap.pixels.size());
+    entries_.at(made.key).packed = KeptPacked(std::move(ahead.packed));
     return true;
 }
 
@@ -466,9 +468,11 @@ void Atlas::SettleWarm() {
         AheadRaster ahead = rasterAhead_->Take(missing.key, RasterWorkers::Shared());
         // Never a page of its own: memory that a picture nobody has shown yet would hold. A large one that
         // packs well is kept put away, as if it had been shown, to be unpacked when it is.
-        if (const std::optional<TextureSlot> slot = pages_.AddIfRoom(ahead.raster.bitmap)) {
+        const bool hasBitmap = !ahead.raster.bitmap.pixels.empty();
+        if (const std::optional<TextureSlot> slot =
+                hasBitmap ? pages_.AddIfRoom(ahead.raster.bitmap) : std::nullopt) {
             AddPicture(missing, ahead.raster, *slot);
-        } else if (auto packed = KeptPacked(std::move(ahead.packed), ahead.raster.bitmap.pixels.size())) {
+        } else if (auto packed = KeptPacked(std::move(ahead.packed))) {
             const Vec2 pixelSize = PixelSize(missing.picture);
             const PixelRect area = ahead.raster.area;
             const AtlasImage image{{.alone = true}, TopLeft(area) * pixelSize, BottomRight(area) * pixelSize};
@@ -586,6 +590,18 @@ const AtlasImage& Atlas::AddPicture(const Missing& missing, const PictureRaster&
     return entry.image;
 }
 
+const AtlasImage& Atlas::AddUnpacked(const Missing& missing, PixelRect area,
+                                     std::shared_ptr<const PackedRows> packed) {
+    const TextureSlot slot = pages_.AddAlone(packed->Width(), packed->Height());
+    packed->Unpack(kRestoredRows,
+                   [&](int firstRow, const Bitmap& rows) { pages_.UploadRows(slot, firstRow, rows); });
+    const Vec2 pixelSize = PixelSize(missing.picture);
+    const AtlasImage image{slot, TopLeft(area) * pixelSize, BottomRight(area) * pixelSize};
+    Entry& entry = entries_[missing.key] = {image, area.width * area.height, frame_, std::move(packed)};
+    entry.job = missing.picture;
+    return entry.image;
+}
+
 bool Atlas::Streams(const PictureJob& job) const {
     const PixelRect drawn = DrawnArea(job);
     return job.part == kWholePicture && IsBanded(job) && pages_.IsLarge(drawn.width, drawn.height);
@@ -608,7 +624,7 @@ const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
     const int area = drawn.width * drawn.height;
     const Vec2 pixelSize = PixelSize(job);
     const AtlasImage image{slot, TopLeft(drawn) * pixelSize, BottomRight(drawn) * pixelSize};
-    return (entries_[missing.key] = {image, area, frame_, KeptPacked(std::move(packed), area)}).image;
+    return (entries_[missing.key] = {image, area, frame_, KeptPacked(std::move(packed))}).image;
 }
 
 const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {

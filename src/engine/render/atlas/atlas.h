@@ -153,8 +153,8 @@ private:
     Wanted Want(const SvgDocument& document, int part, PictureVariant variant, float scale,
                 const Rect& shown) const;
     const AtlasImage* Find(std::uint64_t key);
-    /// A large picture's packed pixels, kept where they pack into a small share of its pixels.
-    static std::shared_ptr<const PackedRows> KeptPacked(PackedRows packed, std::size_t pixels);
+    /// A large picture's packed pixels, kept where they pack well.
+    static std::shared_ptr<const PackedRows> KeptPacked(PackedRows packed);
     /// The raster at hand that a frame would show for the step wanted.
     std::optional<std::uint64_t> NearKey(std::uint64_t source, float wantedStep) const;
     /// Unpacks ahead the raster that a frame would show for the picture wanted, if it is put away, and
@@ -171,6 +171,9 @@ private:
     const AtlasImage* FindNear(std::uint64_t source, float wantedStep);
     const AtlasImage& Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight);
     const AtlasImage& AddPicture(const Missing& missing, const PictureRaster& raster, TextureSlot slot);
+    /// A large picture made ahead and held only packed goes onto a texture of its own band by band.
+    const AtlasImage& AddUnpacked(const Missing& missing, PixelRect area,
+                                  std::shared_ptr<const PackedRows> packed);
     bool IsNoted(std::uint64_t key) const;
     const AtlasImage& Note(Missing missing);
     /// Rasterises and adds the noted pictures and glyphs from `first` on, up to a batch's worth or a picture

@@ -188,6 +188,12 @@ void PackedRows::Add(const Bitmap& rows) {
     }
 }
 
+bool PackedRows::PackWell() const {
+    constexpr std::size_t kShare = 3;
+    const auto pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    return !Empty() && Bytes() * kShare <= pixels * sizeof(Pixel);
+}
+
 void PackedRows::Unpack(int bandRows,
                         const std::function<void(int firstRow, const Bitmap& rows)>& take) const {
     std::size_t run = 0;

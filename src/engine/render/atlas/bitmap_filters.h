@@ -39,6 +39,9 @@ public:
     int Height() const { return height_; }
     bool Empty() const { return height_ == 0; }
     std::size_t Bytes() const { return lengths_.size() * (sizeof(std::uint32_t) + sizeof(Pixel)); }
+    /// Whether they take at most a third of the bytes that they unpack into: large art packed so is worth
+    /// keeping packed, to be unpacked rather than rasterised again.
+    bool PackWell() const;
 
 private:
     int width_ = 0;

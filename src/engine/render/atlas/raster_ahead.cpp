@@ -86,7 +86,9 @@ std::vector<AheadRaster> RasterAhead::Make(std::span<const Queued> queued, Raste
     for (const Queued& each : queued) jobs.push_back(each.job);
     for (PictureRaster& raster : RasterisePictures(jobs, workers)) made.push_back({std::move(raster), {}});
     for (std::size_t i = 0; i < queued.size(); ++i) {
-        if (queued[i].pack) made[i].packed.Add(made[i].raster.bitmap);
+        if (!queued[i].pack) continue;
+        made[i].packed.Add(made[i].raster.bitmap);
+        if (made[i].packed.PackWell()) made[i].raster.bitmap = {};
     }
     return made;
 }

@@ -21,6 +21,8 @@ class RasterWorkers;
 
 /// What a queued key gives.
 struct AheadRaster {
+    /// For a picture queued to be packed whose pixels pack well, the bitmap is left empty: held only packed
+    /// while it waits, it can go onto its texture band by band, never beside a whole copy of its pixels.
     PictureRaster raster;
     /// The raster's pixels packed as well, for a picture queued to be packed.
     PackedRows packed;
