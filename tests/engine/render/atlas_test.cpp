@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -99,6 +101,74 @@ TEST(PictureRasterTest, ManyThreadsDrawTheSameBitsAsOneAndBandsMatchTheWholePict
         order.push_back(job);
     });
     EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+/// A figure's parts, each small beside the whole picture and reaching its edge in its own way: a miter's tip,
+/// a rotated and scaled group, arcs and smooth curves in relative steps, a skewed polygon; and a radius in a
+/// unit that the bounds do not read, and an arc's flags run into its numbers, which rasterisers read apart.
+const std::string kFigure = R"svg(<svg width="150" height="200" viewBox="0 0 150 200" stroke-width="2">
+  <path id="spike" d="M110 180 L140 150 L112 176 Z" fill="#e84" stroke="#223" stroke-width="5"
+    stroke-linejoin="miter" stroke-miterlimit="8"/>
+  <g id="arm" transform="translate(30 40) rotate(35 10 10) scale(1.5 0.75)">
+    <ellipse cx="10" cy="10" rx="12" ry="5" fill="#4a8"/>
+    <g transform="matrix(1 0.2 0 1 4 -3)"><path d="m2 2a6 9 30 0 1 1 8q4 3 8 0t8 0c2-4 5-4 7 0s5 4 7 0h-3v4z"
+      fill="none" stroke="#123"/></g>
+  </g>
+  <g id="badge" transform="skewX(20)"><polygon points="60,100 80,95 75,120" fill="#fc3"/>
+    <rect x="20" y="130" width="12.5" height="7.25" fill="#36c" stroke="#fff"/>
+    <line x1="5" y1="190" x2="40" y2="170" stroke="#000" stroke-linecap="square"/></g>
+  <circle id="wide" cx="75" cy="20" r="10%" fill="#a3f"/>
+  <path id="hook" d="M20 20a6 9 30 011 8" fill="none" stroke="#000"/>
+</svg>)svg";
+
+/// A part drawn over the whole picture the plain way, trimmed to what it covers.
+PictureRaster DrawnWhole(const PictureJob& job) {
+    const SvgDocument& document = *job.document;
+    const SvgPart& part = document.Parts()[job.part];
+    Bitmap whole(job.width, job.height);
+    if (!IsBanded(job)) {
+        whole = RasteriseSvg(document.ComposePart(part, job.width, job.height));
+    } else {
+        for (int y = 0; y < job.height; y += kBandRows) {
+            const int rows = std::min(kBandRows, job.height - y);
+            const Bitmap band =
+                RasteriseSvg(document.ComposeArea(&part, job.width, job.height, {0, y, job.width, rows}));
+            std::ranges::copy(band.pixels, whole.Row(y));
+        }
+    }
+    PixelRect area = VisibleBounds(whole);
+    if (!area.Empty()) area = Expanded(area, 1);
+    return {Cropped(whole, area), area};
+}
+
+TEST(PictureRasterTest, APartIsDrawnOnlyWhereItsShapesReachWithThePixelsOfTheWholePicture) {
+    const SvgDocument document(kFigure);
+    const std::span<const SvgPart> parts = document.Parts();
+    ASSERT_EQ(parts.size(), 5);
+    EXPECT_FALSE(parts[3].bounds);
+    EXPECT_FALSE(parts[4].bounds);
+    RasterWorkers workers(2);
+    // Drawn in one go, and in bands.
+    for (const auto& [width, height] : {std::pair{150, 200}, std::pair{131, 177}, std::pair{900, 1200}}) {
+        for (int part = 0; part < static_cast<int>(parts.size()); ++part) {
+            const PictureJob job{&document, part, PictureVariant::Plain, width, height};
+            const PictureRaster drawn = RasterisePictures({&job, 1}, workers).front();
+            const PictureRaster whole = DrawnWhole(job);
+            EXPECT_EQ(drawn.area, whole.area) << part << " at " << width;
+            EXPECT_TRUE(drawn.bitmap.pixels == whole.bitmap.pixels) << part << " at " << width;
+
+            // The area drawn holds every pixel that the part shows, and little more.
+            const std::optional<PixelRect> reach = document.PartArea(parts[part], width, height);
+            if (!parts[part].bounds) continue;
+            ASSERT_TRUE(reach) << part;
+            const PixelRect shown = Expanded(whole.area, -1);
+            EXPECT_LE(reach->x, shown.x) << part << " at " << width;
+            EXPECT_LE(reach->y, shown.y) << part << " at " << width;
+            EXPECT_GE(reach->x + reach->width, shown.x + shown.width) << part << " at " << width;
+            EXPECT_GE(reach->y + reach->height, shown.y + shown.height) << part << " at " << width;
+            EXPECT_LT(reach->width * reach->height, width * height / 2) << part << " at " << width;
+        }
+    }
 }
 
 TEST(RasterWorkersTest, RunsEveryTaskOnceAndPassesOnAFailure) {

@@ -42,6 +42,8 @@ TEST_F(PictureTest, EveryShippedPictureLoadsAndShowsSomething) {
     for (const std::string& name : names) {
         const SvgDocument& document = Sprite::Named(name).picture()->document;
         EXPECT_FALSE(VisibleBounds(RasteriseSvg(document.Compose(48, 48))).Empty()) << name;
+        // Each part is rasterised only where its shapes reach, which takes shapes that the bounds can read.
+        for (const SvgPart& part : document.Parts()) EXPECT_TRUE(part.bounds) << name << " " << part.id;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -25,11 +26,31 @@ struct Band {
     int rows;
 };
 
-/// `firstRow` counts from the top of what the job draws.
-std::vector<Band> BandsOf(std::span<const PictureJob> jobs) {
+const SvgPart* PartOf(const PictureJob& job) {
+    return job.part == PictureJob::kWholePicture ? nullptr : &job.document->Parts()[job.part];
+}
+
+/// The rows and columns of the job's whole raster that are drawn. The rasteriser draws a picture's pixels
+/// alike only where its top left stays put, or for a band where the band's top left does; so a part is
+/// drawn from the left edge, down to its bottom and across to its right: in bands, only those that meet it,
+/// and in one go, from the top.
+PixelRect Canvas(const PictureJob& job) {
+    const PixelRect drawn = DrawnArea(job);
+    const SvgPart* part = PartOf(job);
+    if (!part || !job.window.Empty()) return drawn;
+    const std::optional<PixelRect> area = job.document->PartArea(*part, job.width, job.height);
+    if (!area || area->Empty()) return drawn;
+    const int right = area->x + area->width, bottom = area->y + area->height;
+    if (!IsBanded(job)) return job.document->ExactCorner(job.width, job.height, right, bottom);
+    const int top = area->y / kBandRows * kBandRows;
+    return {0, top, right, bottom - top};
+}
+
+/// `firstRow` counts from the top of the job's canvas.
+std::vector<Band> BandsOf(std::span<const PictureJob> jobs, std::span<const PixelRect> canvases) {
     std::vector<Band> bands;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const int height = DrawnArea(jobs[i]).height;
+        const int height = canvases[i].height;
         const int rows = IsBanded(jobs[i]) ? kBandRows : height;
         for (int first = 0; first < height; first += rows) {
             bands.push_back({i, first, std::min(rows, height - first)});
@@ -38,25 +59,22 @@ std::vector<Band> BandsOf(std::span<const PictureJob> jobs) {
     return bands;
 }
 
-bool IsWhole(const PictureJob& job, const Band& band) {
-    return job.window.Empty() && band.rows == job.height;
-}
-
-std::string Markup(const PictureJob& job, const Band& band) {
+std::string Markup(const PictureJob& job, const PixelRect& canvas, const Band& band) {
     const SvgDocument& document = *job.document;
-    const SvgPart* part = job.part == PictureJob::kWholePicture ? nullptr : &document.Parts()[job.part];
-    if (IsWhole(job, band)) {
+    const SvgPart* part = PartOf(job);
+    const bool inOneGo = job.window.Empty() && band.rows == canvas.height && canvas.y == 0 && !IsBanded(job);
+    if (inOneGo && canvas == DrawnArea(job)) {
         return part ? document.ComposePart(*part, job.width, job.height)
                     : document.Compose(job.width, job.height);
     }
-    const PixelRect drawn = DrawnArea(job);
+    if (inOneGo) return document.ComposePartCorner(*part, job.width, job.height, canvas);
     return document.ComposeArea(part, job.width, job.height,
-                                {drawn.x, drawn.y + band.firstRow, drawn.width, band.rows});
+                                {canvas.x, canvas.y + band.firstRow, canvas.width, band.rows});
 }
 
-Bitmap DrawnBand(const PictureJob& job, const Band& band) {
-    Bitmap drawn = RasteriseSvg(Markup(job, band));
-    if (!IsWhole(job, band) && (drawn.width != DrawnArea(job).width || drawn.height != band.rows))
+Bitmap DrawnBand(const PictureJob& job, const PixelRect& canvas, const Band& band) {
+    Bitmap drawn = RasteriseSvg(Markup(job, canvas, band));
+    if (drawn.width != canvas.width || drawn.height != band.rows)
         throw std::runtime_error("a band came out of size");
     return drawn;
 }
@@ -66,12 +84,16 @@ void ApplyVariant(PictureVariant variant, Bitmap& bitmap) {
     if (variant == PictureVariant::Silhouette) MakeSilhouette(bitmap);
 }
 
-PictureRaster Finished(const PictureJob& job, Bitmap bitmap) {
-    PixelRect area = DrawnArea(job);
+PictureRaster Finished(const PictureJob& job, const PixelRect& canvas, Bitmap bitmap) {
+    PixelRect area = canvas;
     if (job.part != PictureJob::kWholePicture) {
-        area = VisibleBounds(bitmap);
-        if (!area.Empty()) area = Expanded(area, 1);
-        bitmap = Cropped(bitmap, area);
+        // Trimmed within the canvas, which holds all that the part shows.
+        PixelRect trimmed = VisibleBounds(bitmap);
+        if (!trimmed.Empty()) trimmed = Expanded(trimmed, 1);
+        bitmap = Cropped(bitmap, trimmed);
+        area = trimmed.Empty()
+                   ? trimmed
+                   : PixelRect{trimmed.x + canvas.x, trimmed.y + canvas.y, trimmed.width, trimmed.height};
     }
     ApplyVariant(job.variant, bitmap);
     return {std::move(bitmap), area};
@@ -130,7 +152,9 @@ std::vector<PictureRaster> RasterisePictures(std::span<const PictureJob> jobs, R
 
 void RasteriseInTurn(std::span<const PictureJob> jobs, RasterWorkers& workers,
                      const std::function<void(std::size_t job, PictureRaster raster)>& take) {
-    const std::vector<Band> bands = BandsOf(jobs);
+    std::vector<PixelRect> canvases;
+    for (const PictureJob& job : jobs) canvases.push_back(Canvas(job));
+    const std::vector<Band> bands = BandsOf(jobs, canvases);
     std::vector<Bitmap> drawn(jobs.size());
     std::vector<int> bandsLeft(jobs.size());
     for (const Band& band : bands) ++bandsLeft[band.job];
@@ -143,9 +167,9 @@ void RasteriseInTurn(std::span<const PictureJob> jobs, RasterWorkers& workers,
     workers.ForEach(static_cast<int>(bands.size()), [&](int i) {
         const Band& band = bands[static_cast<std::size_t>(i)];
         const PictureJob& job = jobs[band.job];
-        Bitmap rows = DrawnBand(job, band);
+        const PixelRect& area = canvases[band.job];
+        Bitmap rows = DrawnBand(job, area, band);
         std::unique_lock lock(mutex);
-        const PixelRect area = DrawnArea(job);
         if (band.rows == area.height) {
             drawn[band.job] = std::move(rows);
         } else {
@@ -157,7 +181,7 @@ void RasteriseInTurn(std::span<const PictureJob> jobs, RasterWorkers& workers,
         if (--bandsLeft[band.job] == 0) {
             Bitmap whole = std::move(drawn[band.job]);
             lock.unlock();
-            PictureRaster raster = Finished(job, std::move(whole));
+            PictureRaster raster = Finished(job, area, std::move(whole));
             lock.lock();
             finished.Finish(band.job, std::move(raster));
         }
@@ -171,7 +195,8 @@ void RasteriseInBands(const PictureJob& job, RasterWorkers& workers,
                       const std::function<void(int firstRow, const Bitmap& rows)>& take) {
     if (!IsBanded(job) || job.part != PictureJob::kWholePicture)
         throw std::logic_error("only a whole banded picture is drawn band by band");
-    const std::vector<Band> bands = BandsOf({&job, 1});
+    const PixelRect canvas = DrawnArea(job);
+    const std::vector<Band> bands = BandsOf({&job, 1}, {&canvas, 1});
     InOrder<Bitmap> drawn(bands.size());
     std::mutex mutex;
     const auto takeReady = [&] {
@@ -182,7 +207,7 @@ void RasteriseInBands(const PictureJob& job, RasterWorkers& workers,
     const std::thread::id caller = std::this_thread::get_id();
     workers.ForEach(static_cast<int>(bands.size()), [&](int i) {
         const auto at = static_cast<std::size_t>(i);
-        Bitmap rows = DrawnBand(job, bands[at]);
+        Bitmap rows = DrawnBand(job, canvas, bands[at]);
         ApplyVariant(job.variant, rows);
         {
             const std::lock_guard lock(mutex);

@@ -5,19 +5,30 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+
+#include "engine/render/atlas/svg_bounds.h"
+#include "engine/render/atlas/svg_tags.h"
 
 namespace cog {
 namespace {
 
 using std::string_view;
+using svg::Attribute;
+using svg::EndOfElement;
+using svg::ForEachAttribute;
+using svg::NextTag;
+using svg::Tag;
 
-constexpr string_view kBlanks = " \t\r\n";
-constexpr std::array<string_view, 7> kUnsupported{"use",    "text",  "clipPath", "mask",
-                                                  "filter", "style", "image"};
 constexpr std::array<string_view, 3> kDefinitions{"defs", "linearGradient", "radialGradient"};
 constexpr std::array<string_view, 4> kSizeAttributes{"width", "height", "viewBox", "preserveAspectRatio"};
+/// Pixels of room around a part's shapes, for the rasteriser's smoothing of their edges.
+constexpr int kPartRoom = 2;
+constexpr int kLengthNudges = 4;
 
 int NextId() {
     static std::atomic<int> last = 0;
@@ -26,70 +37,6 @@ int NextId() {
 
 bool IsAmong(string_view name, std::span<const string_view> names) {
     return std::ranges::find(names, name) != names.end();
-}
-
-struct Tag {
-    string_view name;
-    string_view attributes;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    bool opens = false;
-    bool closes = false;
-};
-
-/// The first element tag at or after `from`.
-Tag NextTag(string_view text, std::size_t from) {
-    while (true) {
-        const std::size_t begin = text.find('<', from);
-        if (begin == string_view::npos) throw std::runtime_error("the file ends before </svg>");
-        const string_view closer = text.substr(begin).starts_with("<!--") ? "-->" : ">";
-        const std::size_t last = text.find(closer, begin);
-        if (last == string_view::npos) throw std::runtime_error("a tag is not closed");
-        from = last + closer.size();
-
-        string_view inside = text.substr(begin + 1, last - begin - 1);
-        if (inside.starts_with('!') || inside.starts_with('?')) continue;
-        const bool endTag = inside.starts_with('/');
-        const bool emptyTag = !endTag && inside.ends_with('/');
-        if (endTag) inside.remove_prefix(1);
-        if (emptyTag) inside.remove_suffix(1);
-        const string_view name = inside.substr(0, inside.find_first_of(kBlanks));
-        if (IsAmong(name, kUnsupported)) throw std::runtime_error(fmt::format("<{}> cannot be drawn", name));
-        return {name, inside.substr(name.size()), begin, from, !endTag, endTag || emptyTag};
-    }
-}
-
-/// Where the element that `tag` opens ends.
-std::size_t EndOfElement(string_view text, const Tag& tag) {
-    if (tag.closes) return tag.end;
-    Tag inner = NextTag(text, tag.end);
-    while (inner.opens) inner = NextTag(text, EndOfElement(text, inner));
-    if (inner.name != tag.name) {
-        throw std::runtime_error(fmt::format("<{}> is closed by </{}>", tag.name, inner.name));
-    }
-    return inner.end;
-}
-
-template <class Visit>
-void ForEachAttribute(const Tag& tag, Visit visit) {
-    string_view rest = tag.attributes;
-    for (std::size_t begin; (begin = rest.find_first_not_of(kBlanks)) != string_view::npos;) {
-        rest.remove_prefix(begin);
-        const std::size_t open = rest.find_first_of("\"'");
-        const std::size_t close = open == string_view::npos ? open : rest.find(rest[open], open + 1);
-        if (close == string_view::npos)
-            throw std::runtime_error(fmt::format("<{}> has a broken attribute", tag.name));
-        visit(rest.substr(0, rest.find_first_of("= ")), rest.substr(open + 1, close - open - 1));
-        rest.remove_prefix(close + 1);
-    }
-}
-
-std::string Attribute(const Tag& tag, string_view wanted) {
-    std::string found;
-    ForEachAttribute(tag, [&](string_view name, string_view value) {
-        if (name == wanted) found = value;
-    });
-    return found;
 }
 
 template <std::size_t Count>
@@ -124,13 +71,30 @@ Vec2 SizeOf(const Tag& root) {
     return {(*width)[0], (*height)[0]};
 }
 
-SvgPart ReadPart(const Tag& tag, string_view markup) {
+SvgPart ReadPart(const Tag& tag, string_view markup, string_view rootTag) {
     return {.id = Attribute(tag, "id"),
             .parent = Attribute(tag, "data-parent"),
             .ridesOn = Attribute(tag, "data-bone"),
             .skin = Attribute(tag, "data-skin"),
             .joint = Point(tag, "data-joint"),
-            .markup = std::string(markup)};
+            .markup = std::string(markup),
+            .bounds = ShapeBounds(markup, rootTag)};
+}
+
+/// The rasteriser scales a view box by its pixels over its length, in single precision. A length for `pixels`
+/// that gives the scale that `wholePixels` over `wholeLength` gives; the pixels grow until one is found,
+/// up to the whole.
+std::pair<int, float> ExactLength(int pixels, int wholePixels, float wholeLength) {
+    const float scale = static_cast<float>(wholePixels) / wholeLength;
+    for (; pixels < wholePixels; ++pixels) {
+        float length = static_cast<float>(pixels) / scale;
+        for (int nudge = 0; nudge < kLengthNudges; ++nudge) {
+            const float got = static_cast<float>(pixels) / length;
+            if (got == scale) return {pixels, length};
+            length = std::nextafter(length, got > scale ? std::numeric_limits<float>::max() : 0.0f);
+        }
+    }
+    return {wholePixels, wholeLength};
 }
 
 }  // namespace
@@ -156,7 +120,8 @@ SvgDocument::SvgDocument(const std::string& text) : id_(NextId()) {
         if (IsAmong(tag.name, kDefinitions)) {
             definitions_ += markup;
         } else {
-            parts_.push_back(ReadPart(tag, markup));
+            parts_.push_back(
+                ReadPart(tag, markup, string_view(text).substr(root.begin, root.end - root.begin)));
         }
         tag = NextTag(text, end);
     }
@@ -183,6 +148,36 @@ std::string SvgDocument::Compose(int width, int height) const {
 
 std::string SvgDocument::ComposePart(const SvgPart& part, int width, int height) const {
     return Open(width, height, viewBox_) + Content(&part) + "</svg>";
+}
+
+std::optional<PixelRect> SvgDocument::PartArea(const SvgPart& part, int width, int height) const {
+    if (!part.bounds) return std::nullopt;
+    const auto [left, top, viewWidth, viewHeight] = view_;
+    const Vec2 scale(static_cast<float>(width) / viewWidth, static_cast<float>(height) / viewHeight);
+    const Vec2 from = (part.bounds->min - Vec2(left, top)) * scale;
+    const Vec2 to = (part.bounds->max - Vec2(left, top)) * scale;
+    const auto pixel = [](float at, int room, int size) {
+        return std::clamp(static_cast<int>(std::floor(at)) + room, 0, size);
+    };
+    const int x = pixel(from.x, -kPartRoom, width), y = pixel(from.y, -kPartRoom, height);
+    const int right = pixel(to.x, kPartRoom + 1, width), bottom = pixel(to.y, kPartRoom + 1, height);
+    return PixelRect{x, y, right - x, bottom - y};
+}
+
+PixelRect SvgDocument::ExactCorner(int width, int height, int right, int bottom) const {
+    // A view box in whole numbers reads the same in any parser, so its scale is known to the last bit.
+    if (std::ranges::any_of(view_, [](float number) { return number != std::round(number); }))
+        return {0, 0, width, height};
+    return {0, 0, ExactLength(right, width, view_[2]).first, ExactLength(bottom, height, view_[3]).first};
+}
+
+std::string SvgDocument::ComposePartCorner(const SvgPart& part, int width, int height,
+                                           const PixelRect& corner) const {
+    const auto [left, top, viewWidth, viewHeight] = view_;
+    const float across = ExactLength(corner.width, width, viewWidth).second;
+    const float down = ExactLength(corner.height, height, viewHeight).second;
+    return Open(corner.width, corner.height, fmt::format("{} {} {:.9g} {:.9g}", left, top, across, down)) +
+           Content(&part) + "</svg>";
 }
 
 std::string SvgDocument::ComposeArea(const SvgPart* part, int width, int height,

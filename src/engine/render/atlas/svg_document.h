@@ -21,6 +21,8 @@ struct SvgPart {
     std::string skin;
     std::optional<Vec2> joint;
     std::string markup;
+    /// What its shapes can cover, in the view box's units; none when they are not all understood.
+    std::optional<Rect> bounds;
 };
 
 class SvgDocument {
@@ -41,6 +43,15 @@ public:
     std::string Compose(int width, int height) const;
     /// The same, showing one part alone.
     std::string ComposePart(const SvgPart& part, int width, int height) const;
+    /// The pixels of the picture at `width` by `height` that the part may touch; none when its shapes are not
+    /// all understood.
+    std::optional<PixelRect> PartArea(const SvgPart& part, int width, int height) const;
+    /// The smallest corner of the picture at `width` by `height`, from its top left and at least `right` by
+    /// `bottom` pixels, whose view box keeps the whole picture's scale to the last bit, so that the
+    /// rasteriser draws a part there exactly as in the whole picture.
+    PixelRect ExactCorner(int width, int height, int right, int bottom) const;
+    /// The part alone in that corner.
+    std::string ComposePartCorner(const SvgPart& part, int width, int height, const PixelRect& corner) const;
     /// The `area` of the picture at `width` by `height` pixels, so that a large picture can be drawn in bands
     /// at once, or only where it shows. `part` is null for the whole picture.
     std::string ComposeArea(const SvgPart* part, int width, int height, const PixelRect& area) const;
