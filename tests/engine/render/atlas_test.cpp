@@ -294,6 +294,38 @@ TEST(AtlasTest, AfterASceneShownOnceOnlyTheLargePicturesItAloneShowedAreFreedAnd
     EXPECT_TRUE(device.textures.at(frame({&backdrop})[0].texture).pixels == shown.pixels);
 }
 
+TEST(AtlasTest, ALargePictureThatDoesNotPackIsFreedAsTheSceneChangesIfTheLastScenesEndDidNotShowIt) {
+    PixelKeepingDevice device;
+    Atlas atlas(device);
+    // Gradients across, where no two neighbours in a row are alike.
+    const std::string across = R"svg(<svg width="300" height="400"><defs><linearGradient id="g">
+      <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient></defs>
+      <rect width="300" height="400" fill="url(#g)"/></svg>)svg";
+    const SvgDocument poster(across);
+    const SvgDocument popup(across);
+    const auto frame = [&](std::initializer_list<const SvgDocument*> documents) {
+        atlas.BeginFrame(1);
+        std::vector<TextureSlot> slots;
+        for (const SvgDocument* document : documents)
+            slots.push_back(atlas.Picture(*document, Atlas::kWholePicture, PictureVariant::Plain, 3).slot);
+        atlas.RasteriseNoted();
+        return slots;
+    };
+    const std::vector<TextureSlot> first = frame({&poster, &popup});
+    ASSERT_TRUE(first[0].alone && first[1].alone);
+    const Bitmap posterShown = device.textures.at(first[0].texture);
+    // Sweeps keep both while no scene changes; the popup stays up until the scene ends.
+    for (int i = 0; i < 200; ++i) frame({});
+    for (int i = 0; i < 20; ++i) frame({&popup});
+    EXPECT_EQ(device.textures.size(), 2);
+
+    atlas.StartScene();
+    frame({});
+    EXPECT_FALSE(device.textures.contains(first[0].texture));
+    EXPECT_TRUE(device.textures.contains(first[1].texture));
+    EXPECT_TRUE(device.textures.at(frame({&poster})[0].texture).pixels == posterShown.pixels);
+}
+
 TEST(AtlasTest, ALargePictureShownInPartIsRasterisedOnlyAroundThatPartWithTheWholePicturesPixels) {
     PixelKeepingDevice device;
     Atlas atlas(device);

@@ -36,6 +36,8 @@ constexpr float kLongestSide = 4096;
 constexpr int kPageHeight = 2048;
 constexpr int kMostPages = 3;
 constexpr int kFramesBetweenSweeps = 120;
+/// The last frames of a scene, which show what it showed as the curtain closed over it.
+constexpr int kFramesEndingAScene = 10;
 /// A sweep's repack made ahead lands this many frames on; meanwhile the glyphs in use are drawn again this
 /// many a frame, and those still left are drawn again by the first frame that shows them after.
 constexpr int kFramesToRepack = 40;
@@ -170,6 +172,15 @@ void Atlas::DropLeftScene() {
     for (auto& [key, entry] : entries_) {
         if (entry.lastShown < sceneStart_ && entry.packed && !entry.putAway) PutAway(entry);
     }
+    // One that does not pack and that the last scene no longer showed as it ended, such as the poster of an
+    // ad shown over it, is freed too rather than kept through the new scene.
+    std::erase_if(entries_, [&](const auto& keyed) {
+        const Entry& entry = keyed.second;
+        const bool stale = sceneStart_ - entry.lastShown > kFramesEndingAScene;
+        if (!entry.image.slot.alone || entry.packed || !stale) return false;
+        pages_.Remove(entry.image.slot);
+        return true;
+    });
     if (!leftSceneStart_) return;
     const int leftStart = *std::exchange(leftSceneStart_, std::nullopt);
     std::erase_if(entries_, [&](const auto& keyed) {

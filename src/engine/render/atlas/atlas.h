@@ -52,7 +52,8 @@ public:
     /// Repacks the shared pages, so that a new scene's pictures fit on one. Pictures large enough to have a
     /// texture of their own stay, as the next scene may well show them again, unless the scene left will not
     /// come back: then those that it showed and the new scene's first frame does not are freed before that
-    /// frame's pictures are rasterised. Large pictures kept packed give up their textures there too.
+    /// frame's pictures are rasterised. Large pictures kept packed give up their textures there too, and
+    /// those not packed that the last scene's final frames did not show are freed.
     void StartScene(bool lastSceneReturns = true);
 
     /// While on, a picture without a raster is only noted, and draws as nothing.
