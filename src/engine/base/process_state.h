@@ -26,7 +26,10 @@ T FirstValue(const std::atomic<T>& value) {
 /// start, it keeps their first values.
 template <class... T>
 bool Remember(T&... values) {
-    return OnReset([... first = detail::FirstValue(values), &... value = values] { ((value = first), ...); });
+    // The places are kept as pointers: clang 14, which the bug-finding checks run on, takes a pack captured
+    // by reference for one captured by copy.
+    return OnReset(
+        [... first = detail::FirstValue(values), ... place = &values] { ((*place = first), ...); });
 }
 
 /// Runs every registered step, in the order of registration. No engine may be running.

@@ -10,6 +10,8 @@ namespace cog {
 namespace {
 
 constexpr int kOpaque = 255;
+/// The depth of an offset wholly outside a disc's reach.
+constexpr std::int16_t kOutside = -kOpaque;
 
 Pixel White(int coverage) {
     const auto value = static_cast<std::uint8_t>(coverage);
@@ -20,6 +22,10 @@ bool IsInterior(const Bitmap& shape, int x, int y) {
     if (x == 0 || y == 0 || x == shape.width - 1 || y == shape.height - 1) return false;
     const Pixel* pixel = shape.Row(y) + x;
     return (pixel->a & pixel[-1].a & pixel[1].a & pixel[-shape.width].a & pixel[shape.width].a) == kOpaque;
+}
+
+std::int16_t At(const std::vector<std::int16_t>& row, int index) {
+    return row[static_cast<std::size_t>(index)];
 }
 
 /// Lanes a disc's row is stamped in: a fixed count, which the compiler does a register at a time.
@@ -41,12 +47,12 @@ public:
                 if (depth > -kOpaque && first > reach) first = x;
             }
             int last = reach;
-            while (last >= first && row[static_cast<std::size_t>(last + reach)] == -kOpaque) --last;
+            while (last >= first && At(row, last + reach) == kOutside) --last;
             const int used = last < first ? 0 : last - first + 1;
             const int count = (used + kLanes - 1) / kLanes * kLanes;
             rows_.push_back({first, count, depths_.size()});
             for (int x = first; x < first + count; ++x) {
-                depths_.push_back(x <= last ? row[static_cast<std::size_t>(x + reach)] : -kOpaque);
+                depths_.push_back(x <= last ? At(row, x + reach) : kOutside);
             }
         }
     }
@@ -59,7 +65,8 @@ public:
     /// Padding()` right, to the disc's depths plus `coverage` around (x, y).
     void Stamp(std::int16_t* best, std::ptrdiff_t stride, int x, int y, int coverage) const {
         for (int dy = -reach_; dy <= reach_; ++dy) {
-            const Row& row = rows_[static_cast<std::size_t>(dy + reach_)];
+            const int index = dy + reach_;
+            const Row& row = rows_[static_cast<std::size_t>(index)];
             std::int16_t* out = best + (y + reach_ + dy) * stride + (x + reach_ + row.first);
             const std::int16_t* depth = depths_.data() + row.start;
             for (int i = 0; i < row.count; i += kLanes) StampLanes(out + i, depth + i, coverage);

@@ -1,7 +1,6 @@
 #include "engine/render/atlas/texture_pages.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/render/atlas/bitmap_filters.h"
 
@@ -75,8 +74,8 @@ std::optional<TextureSlot> TexturePages::AddIfRoom(const Bitmap& bitmap) {
 }
 
 std::optional<TextureSlot> TexturePages::TryPages(const Bitmap& padded) {
-    for (Page& page : std::views::reverse(pages_)) {
-        if (const auto slot = TryAdd(page, padded)) return slot;
+    for (auto page = pages_.rbegin(); page != pages_.rend(); ++page) {
+        if (const auto slot = TryAdd(*page, padded)) return slot;
     }
     return std::nullopt;
 }
