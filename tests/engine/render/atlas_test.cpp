@@ -394,26 +394,28 @@ TEST(PackedRowsTest, RowsComeBackAsTheyWereAddedInBandsOfAnySize) {
 TEST(RasterAheadTest, APictureQueuedToBePackedIsHeldOnlyPackedWhenItPacksWell) {
     // Flat across every row, and a gradient across, where no two pixels of a row are alike.
     const SvgDocument flat(kLandscape);
-    const SvgDocument across(R"svg(<svg width="300" height="100"><defs><linearGradient id="g">
+    const SvgDocument across(R"svg(<svg width="300" height="400"><defs><linearGradient id="g">
       <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient></defs>
-      <rect width="300" height="100" fill="url(#g)"/></svg>)svg");
+      <rect width="300" height="400" fill="url(#g)"/></svg>)svg");
     RasterAhead ahead;
     for (const SvgDocument* document : {&flat, &across}) {
-        const PictureJob job{document, PictureJob::kWholePicture, PictureVariant::Plain, 600,
-                             static_cast<int>(document->Size().y * 2)};
+        const PictureJob job{document, PictureJob::kWholePicture, PictureVariant::Plain, 600, 800};
+        ASSERT_TRUE(IsBanded(job));
         const PictureRaster inFrame = RasterisePictures({&job, 1}, RasterWorkers::Shared()).front();
         ahead.Queue(1, job, true);
-        AheadRaster made = ahead.Take(1, RasterWorkers::Shared());
+        const AheadRaster made = ahead.Take(1, RasterWorkers::Shared());
         EXPECT_EQ(made.raster.area, inFrame.area);
-        EXPECT_EQ(made.raster.bitmap.pixels.empty(), document == &flat);
+        if (document == &across) {
+            EXPECT_FALSE(made.packed.PackWell());
+            EXPECT_TRUE(made.raster.bitmap.pixels == inFrame.bitmap.pixels);
+            continue;
+        }
+        EXPECT_TRUE(made.raster.bitmap.pixels.empty());
         Bitmap unpacked(made.packed.Width(), made.packed.Height());
         made.packed.Unpack(kBandRows, [&](int firstRow, const Bitmap& rows) {
             std::ranges::copy(rows.pixels, unpacked.Row(firstRow));
         });
         EXPECT_TRUE(unpacked.pixels == inFrame.bitmap.pixels);
-        if (document == &across) {
-            EXPECT_TRUE(made.raster.bitmap.pixels == inFrame.bitmap.pixels);
-        }
     }
 }
 

@@ -195,10 +195,10 @@ void PackedRows::Add(const Bitmap& rows) {
     }
 }
 
-bool PackedRows::PackWell() const {
+bool PackedRows::CanPackWell(int height) const {
     constexpr std::size_t kShare = 3;
-    const auto pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-    return !Empty() && Bytes() * kShare <= pixels * sizeof(Pixel);
+    const auto pixels = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height);
+    return Bytes() * kShare <= pixels * sizeof(Pixel);
 }
 
 void PackedRows::Unpack(int bandRows,

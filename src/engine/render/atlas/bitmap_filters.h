@@ -41,7 +41,9 @@ public:
     std::size_t Bytes() const { return lengths_.size() * (sizeof(std::uint32_t) + sizeof(Pixel)); }
     /// Whether they take at most a third of the bytes that they unpack into: large art packed so is worth
     /// keeping packed, to be unpacked rather than rasterised again.
-    bool PackWell() const;
+    bool PackWell() const { return !Empty() && CanPackWell(height_); }
+    /// Whether the rows of a picture `height` rows high, of which these are the first, can still pack well.
+    bool CanPackWell(int height) const;
 
 private:
     int width_ = 0;

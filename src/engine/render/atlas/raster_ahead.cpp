@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/atlas/raster_workers.h"
 
@@ -11,12 +12,30 @@ namespace {
 /// Pictures are made this many pixels at a time, so that one waited for is never far behind.
 constexpr long kPixelsMadeTogether = 4L << 20;
 
-Bitmap Unpacked(const PackedRows& rows) {
-    Bitmap bitmap(rows.Width(), rows.Height());
+Bitmap Unpacked(const PackedRows& rows, int height) {
+    Bitmap bitmap(rows.Width(), height);
     rows.Unpack(kBandRows, [&](int firstRow, const Bitmap& band) {
         std::ranges::copy(band.pixels, bitmap.Row(firstRow));
     });
     return bitmap;
+}
+
+/// A large picture is packed band by band as it is drawn, so that its whole bitmap is never held beside its
+/// packed pixels: only once they can no longer pack well are the bands gathered into a bitmap instead.
+AheadRaster MadePacked(const PictureJob& job, RasterWorkers& workers) {
+    const PixelRect drawn = DrawnArea(job);
+    AheadRaster made{{{}, drawn}, {}};
+    Bitmap& bitmap = made.raster.bitmap;
+    RasteriseInBands(job, workers, [&](int firstRow, const Bitmap& rows) {
+        if (!bitmap.pixels.empty()) {
+            std::ranges::copy(rows.pixels, bitmap.Row(firstRow));
+            return;
+        }
+        made.packed.Add(rows);
+        if (made.packed.CanPackWell(drawn.height)) return;
+        bitmap = Unpacked(std::exchange(made.packed, {}), drawn.height);
+    });
+    return made;
 }
 
 }  // namespace
@@ -77,18 +96,30 @@ AheadRaster RasterAhead::Take(std::uint64_t key, RasterWorkers& workers) {
 std::vector<AheadRaster> RasterAhead::Make(std::span<const Queued> queued, RasterWorkers& workers) {
     std::vector<AheadRaster> made;
     if (queued.size() == 1 && queued.front().unpack) {
-        Bitmap bitmap = Unpacked(*queued.front().unpack);
+        const PackedRows& rows = *queued.front().unpack;
+        Bitmap bitmap = Unpacked(rows, rows.Height());
         const PixelRect area{0, 0, bitmap.width, bitmap.height};
         made.push_back({{std::move(bitmap), area}, {}});
         return made;
     }
+    const auto packsInBands = [](const Queued& each) {
+        return each.pack && each.job.part == PictureJob::kWholePicture && IsBanded(each.job);
+    };
     std::vector<PictureJob> jobs;
-    for (const Queued& each : queued) jobs.push_back(each.job);
-    for (PictureRaster& raster : RasterisePictures(jobs, workers)) made.push_back({std::move(raster), {}});
-    for (std::size_t i = 0; i < queued.size(); ++i) {
-        if (!queued[i].pack) continue;
-        made[i].packed.Add(made[i].raster.bitmap);
-        if (made[i].packed.PackWell()) made[i].raster.bitmap = {};
+    for (const Queued& each : queued) {
+        if (!packsInBands(each)) jobs.push_back(each.job);
+    }
+    std::vector<PictureRaster> rasters = RasterisePictures(jobs, workers);
+    auto raster = rasters.begin();
+    for (const Queued& each : queued) {
+        if (packsInBands(each)) {
+            made.push_back(MadePacked(each.job, workers));
+            continue;
+        }
+        made.push_back({std::move(*raster++), {}});
+        if (!each.pack) continue;
+        made.back().packed.Add(made.back().raster.bitmap);
+        if (made.back().packed.PackWell()) made.back().raster.bitmap = {};
     }
     return made;
 }

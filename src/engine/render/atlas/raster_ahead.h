@@ -21,8 +21,9 @@ class RasterWorkers;
 
 /// What a queued key gives.
 struct AheadRaster {
-    /// For a picture queued to be packed whose pixels pack well, the bitmap is left empty: held only packed
-    /// while it waits, it can go onto its texture band by band, never beside a whole copy of its pixels.
+    /// For a picture queued to be packed whose pixels pack well, the bitmap is left empty: packed as it is
+    /// drawn and held only packed while it waits, it can go onto its texture band by band, and its whole
+    /// bitmap is never held.
     PictureRaster raster;
     /// The raster's pixels packed as well, for a picture queued to be packed.
     PackedRows packed;
