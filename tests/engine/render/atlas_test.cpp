@@ -294,6 +294,36 @@ TEST(AtlasTest, AfterASceneShownOnceOnlyTheLargePicturesItAloneShowedAreFreedAnd
     EXPECT_TRUE(device.textures.at(frame({&backdrop})[0].texture).pixels == shown.pixels);
 }
 
+TEST(AtlasTest, AtASceneStartAPackedLargePictureGivesUpItsTextureAFewFramesAfterItLeavesTheScreen) {
+    PixelKeepingDevice device;
+    Atlas atlas(device);
+    const SvgDocument curtain(
+        R"(<svg width="300" height="400"><circle cx="150" cy="200" r="150" fill="#fff"/></svg>)");
+    const auto frame = [&](bool showsCurtain) {
+        atlas.BeginFrame(1);
+        if (!showsCurtain) return TextureSlot{};
+        return atlas.Picture(curtain, Atlas::kWholePicture, PictureVariant::Plain, 3).slot;
+    };
+    const TextureSlot first = frame(true);
+    const Bitmap shown = device.textures.at(first.texture);
+    for (int i = 0; i < 4; ++i) frame(false);
+    EXPECT_TRUE(device.textures.contains(first.texture));
+    frame(false);
+    EXPECT_TRUE(device.textures.empty());
+    EXPECT_TRUE(device.textures.at(frame(true).texture).pixels == shown.pixels);
+
+    // Later in the scene it keeps its texture until a sweep finds it out of sight; the next scene's start
+    // puts it away soon again.
+    for (int i = 0; i < 300; ++i) frame(true);
+    const TextureSlot later = frame(true);
+    for (int i = 0; i < 10; ++i) frame(false);
+    EXPECT_TRUE(device.textures.contains(later.texture));
+    atlas.StartScene();
+    frame(true);
+    for (int i = 0; i < 5; ++i) frame(false);
+    EXPECT_TRUE(device.textures.empty());
+}
+
 TEST(AtlasTest, ALargePictureThatDoesNotPackIsFreedAsTheSceneChangesIfTheLastScenesEndDidNotShowIt) {
     PixelKeepingDevice device;
     Atlas atlas(device);
@@ -557,7 +587,7 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
     for (int frame = 0; frame < Atlas::kFramesToWarm; ++frame) warm.BeginFrame(1);
     EXPECT_FALSE(warm.HasWorkAhead());
     EXPECT_EQ(warm.ImageCount(), 1);
-    EXPECT_EQ(warmDevice.textures.size(), 1);
+    EXPECT_EQ(warm.PageCount(), 0);
 
     // Asked for before its frame, it is the raster that the frame would have made, where it would have been.
     warm.Warm(landscape, Atlas::kWholePicture, PictureVariant::Plain, 1);
@@ -576,7 +606,7 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
     for (int frame = 0; frame < Atlas::kFramesToWarm; ++frame) warm.BeginFrame(1);
     EXPECT_FALSE(warm.HasWorkAhead());
     EXPECT_EQ(warm.ImageCount(), 3);
-    EXPECT_EQ(warmDevice.textures.size(), 2);
+    EXPECT_EQ(warm.PageCount(), 1);
     EXPECT_EQ(show(warm, dot, PictureVariant::Plain, 4).slot.texture, made.slot.texture);
     EXPECT_TRUE(warm.HasWorkAhead());
 

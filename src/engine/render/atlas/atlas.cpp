@@ -38,6 +38,11 @@ constexpr int kMostPages = 3;
 constexpr int kFramesBetweenSweeps = 120;
 /// The last frames of a scene, which show what it showed as the curtain closed over it.
 constexpr int kFramesEndingAScene = 10;
+/// In a scene's first seconds a large picture kept packed gives up its texture this many frames after it was
+/// last shown rather than at a sweep: the curtain that hid the loading has just opened as the scene's own
+/// large pictures arrive.
+constexpr int kFramesOfASceneStart = 300;
+constexpr int kFramesOutOfSightAtStart = 4;
 /// A sweep's repack made ahead lands this many frames on; meanwhile the glyphs in use are drawn again this
 /// many a frame, and those still left are drawn again by the first frame that shows them after.
 constexpr int kFramesToRepack = 40;
@@ -139,7 +144,14 @@ void Atlas::BeginFrame(float newBaseScale) {
     if (pages_.PageCount() > std::max(kMostPages, pagesAfterClear_) || pages_.Outgrown()) Repack();
     FollowNewestPage();
     if (frame_ % kFramesBetweenSweeps == 0 && !repack_) DropUnused();
+    if (frame_ - sceneStart_ < kFramesOfASceneStart) PutAwayOutOfSight(kFramesOutOfSightAtStart);
     SettleWarm();
+}
+
+void Atlas::PutAwayOutOfSight(int frames) {
+    for (auto& [key, entry] : entries_) {
+        if (entry.packed && !entry.putAway && frame_ - entry.lastShown > frames) PutAway(entry);
+    }
 }
 
 void Atlas::Clear() {

@@ -199,6 +199,8 @@ private:
     void DropLeftScene();
     void DropStaleAlone();
     void PutAway(Entry& entry);
+    /// Puts away the large pictures kept packed that no frame has shown for more than `frames` frames.
+    void PutAwayOutOfSight(int frames);
     void Restore(std::uint64_t key, Entry& entry);
     int PageWidth() const;
 
