@@ -8,7 +8,11 @@ namespace cog::Prefetch {
 namespace {
 
 std::vector<Request> requests;
-COG_PROCESS_RESET([] { requests.clear(); });
+std::vector<Letters> letters;
+COG_PROCESS_RESET([] {
+    requests.clear();
+    letters.clear();
+});
 
 void Ask(Request request) {
     if (!request.sprite) return;
@@ -25,5 +29,13 @@ void OnScreen(Sprite sprite, Vec2 stretch) { Ask({sprite, stretch, false}); }
 void InWorld(Sprite sprite, Vec2 stretch, int part) { Ask({sprite, stretch, true, part}); }
 
 std::vector<Request> Take() { return std::exchange(requests, {}); }
+
+void Text(Letters asked) {
+    if (asked.characters.empty()) return;
+    if (letters.size() == kKept) letters.erase(letters.begin());
+    letters.push_back(std::move(asked));
+}
+
+std::vector<Letters> TakeLetters() { return std::exchange(letters, {}); }
 
 }  // namespace cog::Prefetch

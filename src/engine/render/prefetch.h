@@ -3,6 +3,7 @@
 /// for them; other renderers pass them over and draw as ever.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -33,5 +34,18 @@ void OnScreen(Sprite sprite, Vec2 stretch);
 void InWorld(Sprite sprite, Vec2 stretch, int part = kWholePicture);
 /// What was asked for since the last call, oldest first.
 std::vector<Request> Take();
+
+/// A text's letters, drawn plain and with each outline, at a font size that is `stretch` across and down:
+/// pixels of the 1080-wide screen, or the world's units for a text in the world.
+struct Letters {
+    std::u32string characters;
+    Vec2 stretch{1, 1};
+    bool inWorld = false;
+    std::vector<float> outlines;
+};
+
+void Text(Letters letters);
+/// The letters asked for since the last call, oldest first.
+std::vector<Letters> TakeLetters();
 
 }  // namespace cog::Prefetch

@@ -8,6 +8,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/prefetch.h"
 #include "engine/render/sorting.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/world/debug_lines.h"
 #include "engine/scene/scenes.h"
 
@@ -62,16 +63,7 @@ void Renderer::Build() {
     if (std::exchange(sceneId_, sceneId) != sceneId) atlas_.StartScene(sceneMayReturn_);
     sceneMayReturn_ = Scenes::CurrentMayReturn();
     atlas_.BeginFrame(std::min(screen.x / kDesignSize.x, screen.y / kDesignSize.y));
-    // The pictures asked for ahead wait for a renderer that makes them ahead; others draw as ever.
-    for (const Prefetch::Request& request :
-         atlas_.MakesNewStepsAhead() ? Prefetch::Take() : std::vector<Prefetch::Request>{}) {
-        // In pixels, as the draw list scales a picture stretched so.
-        const Vec2 stretch =
-            request.stretch * (request.inWorld ? screen / Camera::View().Size() : Vec2(atlas_.BaseScale()));
-        const float scale = std::max(std::sqrt(stretch.x * stretch.y),
-                                     std::min(std::max(stretch.x, stretch.y), atlas_.BaseScale()));
-        atlas_.Warm(request.sprite.picture()->document, request.part, PictureVariant::Plain, scale);
-    }
+    WarmAsked(screen);
 
     const DrawList& last = lists_[current_];
     current_ = 1 - current_;
@@ -94,6 +86,28 @@ void Renderer::Build() {
     // A raster may have been written where the last frame showed another.
     const bool texturesChanged = watch_.TakeChange();
     if (resized || texturesChanged || !list.FindChanges(last, changes_)) changes_.assign(1, Whole());
+}
+
+void Renderer::WarmAsked(Vec2 screen) {
+    // What is asked for ahead waits for a renderer that makes it ahead; others draw as ever.
+    if (!atlas_.MakesNewStepsAhead()) return;
+    // In pixels, as the draw list scales a picture or a text stretched so.
+    const auto pixels = [&](Vec2 stretch, bool inWorld) {
+        const Vec2 scaled = stretch * (inWorld ? screen / Camera::View().Size() : Vec2(atlas_.BaseScale()));
+        return std::max(std::sqrt(scaled.x * scaled.y),
+                        std::min(std::max(scaled.x, scaled.y), atlas_.BaseScale()));
+    };
+    for (const Prefetch::Request& request : Prefetch::Take()) {
+        atlas_.Warm(request.sprite.picture()->document, request.part, PictureVariant::Plain,
+                    pixels(request.stretch, request.inWorld));
+    }
+    for (const Prefetch::Letters& letters : Prefetch::TakeLetters()) {
+        const float fontPixels = pixels(letters.stretch, letters.inWorld);
+        for (const char32_t character : letters.characters) {
+            for (const float outline : letters.outlines)
+                atlas_.WarmGlyph(TextLayout::Font(), character, fontPixels, outline);
+        }
+    }
 }
 
 PixelRect Renderer::Whole() const { return {0, 0, frame_.width, frame_.height}; }

@@ -78,6 +78,8 @@ private:
 
     /// Finds what differs from the frame built before it.
     void Build();
+    /// Hands the atlas what the game asked for ahead since the last frame.
+    void WarmAsked(Vec2 screen);
     PixelRect Whole() const;
     void Submit(PixelRect area);
 

@@ -21,6 +21,11 @@ public:
     float reach = 0;
 };
 
+/// Asks ahead for what the images and texts under `root` show, at the sizes that their nodes give them now,
+/// leaving out what is switched off below it: for a popup or a banner a moment before it opens, so that its
+/// first frame need not rasterise its pictures and letters.
+void WarmGraphics(const Node& root);
+
 /// Draws nothing, and catches touches.
 class TouchCatcher final : public Graphic {
 public:

@@ -63,10 +63,11 @@ void Image::Draw(DrawList& list) {
 void Image::Warm() const {
     Rect rect = node().LocalRect();
     if (!sprite || tiled || grey || silhouette || rect.IsEmpty()) return;
-    if (sprite.Borders() != std::array<float, 4>{}) return;
-    if (!stretch) rect = FittedInto(rect, sprite.Size());
+    const bool sliced = sprite.Borders() != std::array<float, 4>{};
+    if (!stretch && !sliced) rect = FittedInto(rect, sprite.Size());
     const Affine& world = node().World();
-    const Vec2 across = rect.Size() / sprite.Size();
+    // A sliced picture is drawn at its border's scale, whatever its rectangle.
+    const Vec2 across = sliced ? Vec2(borderScale) : rect.Size() / sprite.Size();
     const Vec2 stretched = Vec2(Length(world.xAxis), Length(world.yAxis)) * across;
     // A canvas places its pictures in the world; a template that none holds yet is shown at the design's size
     // once one does.

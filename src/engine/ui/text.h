@@ -18,6 +18,9 @@ public:
     /// At the full font size, wrapped at the node's width when the style wraps.
     Vec2 PreferredSize() const { return TextLayout::Measure(text_, style, node().Size().x); }
     const TextLayout& Layout();
+    /// Asks for the letters ahead, at the size that the node gives them now, shown or not, so that the frame
+    /// that first shows them need not draw and outline them.
+    void Warm();
     /// The id of the link under a world point; empty when there is none.
     std::string LinkAt(Vec2 world) { return Layout().LinkAt(node().World().Inverse().Apply(world)); }
 

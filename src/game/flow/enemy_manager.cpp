@@ -45,6 +45,11 @@ void WarmEnemy(int unitId) {
     if (Varn::Pool::ins) Varn::Pool::ins->WarmEnemy(unitId);
 }
 
+bool IsBoss(const std::string& entry) {
+    const int id = ParseNumber<int>(Split(entry, '-')[0]).value_or(0);
+    return DataBuild::Instance().GetStatEnemyById(id).type == StatUnit::kBoss;
+}
+
 /// Walks a copy: what each call does may change the list.
 void ForEachOf(const std::vector<Ref<IEnemy>>& list, const std::function<void(IEnemy&)>& call) {
     const std::vector<Ref<IEnemy>> copy = list;
@@ -139,17 +144,21 @@ void EnemyManager::Wave(int index, const StatDataWave& data, float delay) {
             const int level = parts.size() > 1 ? ParseNumber<int>(parts[1]).value_or(1) : 1;
             const int unitId = UnitIdOf(row->idEnemy[k]);
             const float at = k < row->time.size() ? row->time[k] : 0;
-            SpawnEnemyDelay(index, static_cast<int>(k), at, unitId, level);
+            SpawnEnemyDelay(index, static_cast<int>(k), at, unitId, level, IsBoss(row->idEnemy[k]));
         }
     });
 }
 
-void EnemyManager::SpawnEnemyDelay(int indexWave, int index, float delay, int id, int level) {
-    if (delay > kWarmEnemySeconds) {
-        managerTimer.Set(EnemyKey(indexWave, index) + "_warm", delay - kWarmEnemySeconds,
-                         [id] { WarmEnemy(id); });
-    } else {
+void EnemyManager::SpawnEnemyDelay(int indexWave, int index, float delay, int id, int level, bool boss) {
+    // A boss comes under its banner.
+    const auto warm = [id, boss] {
         WarmEnemy(id);
+        if (boss && UIGamePlay::ins) UIGamePlay::ins->WarmPopUpWarningBoss();
+    };
+    if (delay > kWarmEnemySeconds) {
+        managerTimer.Set(EnemyKey(indexWave, index) + "_warm", delay - kWarmEnemySeconds, warm);
+    } else {
+        warm();
     }
     managerTimer.Set(EnemyKey(indexWave, index), delay,
                      [this, id, level] { SpawnUnit(id, Faction::kEnemy, level); });

@@ -49,7 +49,8 @@ public:
     void SpawnEnemyEvent();
     /// Counts the wave's kills, and after `delay` schedules each entry at its own offset.
     void Wave(int index, const StatDataWave& data, float delay);
-    void SpawnEnemyDelay(int indexWave, int index, float delay, int id, int level);
+    /// A boss is announced by its banner, which is made ahead with its figure.
+    void SpawnEnemyDelay(int indexWave, int index, float delay, int id, int level, bool boss = false);
     /// Asks ahead for the figures of the next wave's enemies, while the shop is open.
     void WarmNextWave() const;
     /// Takes a unit from the pool, puts it at its side's home, starts it and lists it.

@@ -37,6 +37,9 @@ constexpr float kOpeningDelay = 0.5f;
 constexpr float kBoardDelay = 1;
 constexpr float kWaveCoinDelay = 0.5f;
 constexpr float kVictoryPopupDelay = 1.5f;
+/// The victory's popup is made ahead this long before it opens: within the frames that what is asked for
+/// ahead waits for its first frame.
+constexpr float kWarmVictoryAhead = 0.5f;
 /// The coins that fly from the lane to the counter after a wave; the pay lands with the first of them.
 constexpr float kWaveCoinIcons = 7;
 /// The last chapter whose win unlocks another.
@@ -165,6 +168,9 @@ void GamePlayManager::UnlockNextChapter() {
 void GamePlayManager::Win() {
     FirebaseManager::LogLevelWin(SaveGame::dataInGame.ChapterSelect, static_cast<int>(timeCurrrent));
     if (enemyManager) enemyManager->StopUnit();
+    managerTimer.Set("warmWin", kVictoryPopupDelay - kWarmVictoryAhead, [] {
+        if (UIGamePlay::ins) UIGamePlay::ins->WarmPopUpComplete();
+    });
     managerTimer.Set("delayWin", kVictoryPopupDelay, [] {
         if (UIGamePlay::ins) UIGamePlay::ins->ShowPopUpComplete(ClearedWaveCoins(), true);
     });

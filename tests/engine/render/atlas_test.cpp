@@ -695,6 +695,56 @@ public:
     Bitmap ReadFrame() override { return {}; }
 };
 
+/// The pixels of a slot on a shared page.
+Bitmap SlotPixels(const PixelKeepingDevice& device, const TextureSlot& slot) {
+    const Bitmap& page = device.textures.at(slot.texture);
+    const auto x = [&](float across) { return static_cast<int>(std::lround(across * page.width)); };
+    const auto y = [&](float down) { return static_cast<int>(std::lround(down * page.height)); };
+    return Cropped(page,
+                   {x(slot.left), y(slot.top), x(slot.right) - x(slot.left), y(slot.bottom) - y(slot.top)});
+}
+
+TEST(AtlasTest, LettersWarmedAheadAreDrawnAFewAFrameWithTheBitsThatAFrameDraws) {
+    WarmedBesideInFrame pair;
+    Atlas& warm = pair.warm;
+    Atlas& inFrame = pair.inFrame;
+    FontFace& font = TextLayout::Font();
+    const std::u32string title = U"INCOMINGBOSS";
+    const std::u32string letters = U"BOSINCMG";
+    constexpr float kTitlePixels = 180;
+    constexpr float kOutline = 0.2f;
+    warm.BeginFrame(1);
+    warm.Picture(pair.dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
+    const int before = warm.ImageCount();
+    for (const char32_t letter : title) warm.WarmGlyph(font, letter, kTitlePixels, kOutline);
+    // Large outlined letters take a few frames; one at a size near enough is not drawn twice.
+    warm.WarmGlyph(font, U'B', kTitlePixels + 4, kOutline);
+    warm.BeginFrame(1);
+    EXPECT_GT(warm.ImageCount(), before);
+    EXPECT_LT(warm.ImageCount(), before + static_cast<int>(letters.size()));
+    for (int frame = 0; frame < static_cast<int>(letters.size()); ++frame) warm.BeginFrame(1);
+    EXPECT_EQ(warm.ImageCount(), before + static_cast<int>(letters.size()));
+
+    // The frame that shows them draws none, and each is what it would have drawn.
+    inFrame.BeginFrame(1);
+    inFrame.Picture(pair.dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
+    for (const char32_t letter : letters) {
+        const AtlasImage warmed = warm.Glyph(font, letter, kTitlePixels, kOutline);
+        const AtlasImage drawn = inFrame.Glyph(font, letter, kTitlePixels, kOutline);
+        EXPECT_EQ(warmed.topLeft, drawn.topLeft);
+        EXPECT_EQ(warmed.bottomRight, drawn.bottomRight);
+        EXPECT_TRUE(SlotPixels(pair.warmDevice, warmed.slot).pixels ==
+                    SlotPixels(pair.inFrameDevice, drawn.slot).pixels);
+    }
+    EXPECT_EQ(warm.ImageCount(), before + static_cast<int>(letters.size()));
+
+    // An atlas that makes nothing ahead draws letters only when a frame shows them.
+    const int drawnInFrame = inFrame.ImageCount();
+    inFrame.WarmGlyph(font, U'Z', kTitlePixels, kOutline);
+    for (int frame = 0; frame < 3; ++frame) inFrame.BeginFrame(1);
+    EXPECT_EQ(inFrame.ImageCount(), drawnInFrame);
+}
+
 TEST(TexturePagesTest, TheFirstPageIsSquareUntilAScenesArtSpillsOffIt) {
     SizeNotingDevice device;
     TexturePages pages(device);

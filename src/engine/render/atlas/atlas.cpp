@@ -59,6 +59,9 @@ constexpr int kRestoredRows = 64;
 /// holds all of its rasters in memory at once.
 constexpr long kPixelsRasterisedTogether = 4L << 20;
 constexpr float kOutlineSteps = 128;
+/// Letters warmed ahead are drawn at the start of a frame until about this many of their pixels are done, and
+/// one at least: a popup's title in large outlined letters takes a few frames.
+constexpr long kGlyphPixelsWarmedAFrame = 48L * 1024;
 constexpr int kWhiteSide = 8;
 
 // A key is, from the top: the source (a document or a character), its detail, the variant, the step.
@@ -146,6 +149,7 @@ void Atlas::BeginFrame(float newBaseScale) {
     if (frame_ % kFramesBetweenSweeps == 0 && !repack_) DropUnused();
     if (frame_ - sceneStart_ < kFramesOfASceneStart) PutAwayOutOfSight(kFramesOutOfSightAtStart);
     SettleWarm();
+    MakeWarmGlyphs();
 }
 
 void Atlas::PutAwayOutOfSight(int frames) {
@@ -159,6 +163,7 @@ void Atlas::Clear() {
     missing_.clear();
     ahead_.clear();
     warm_.clear();
+    warmGlyphs_.clear();
     unpacking_.clear();
     repack_.reset();
     rasterAhead_->Forget();
@@ -650,18 +655,47 @@ const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
     return (entries_[missing.key] = {image, area, frame_, KeptPacked(std::move(packed))}).image;
 }
 
-const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {
+Atlas::WantedGlyph Atlas::WantGlyph(FontFace& font, char32_t character, float fontPixels, float outline) {
     const float refined = fontPixels < kCoarseGlyphPixels ? fontPixels * FactorOf(1) : fontPixels;
     const float wantedStep = StepOf(refined, kSmallestGlyphStep, kLargestGlyphStep);
     const float outlineSteps = std::round(std::clamp(outline, 0.0f, 1.0f) * kOutlineSteps);
     const std::uint64_t source = SourceKey(character, static_cast<int>(outlineSteps), kGlyphVariant);
-    if (const AtlasImage* image = FindNear(source, wantedStep)) return *image;
-
     const int step = RoundStep(wantedStep);
-    // A text asked for twice in a frame, or a letter that repeats, is noted once and drawn once.
-    if (notesMisses_ && IsNoted(Key(source, step))) return Note({.key = Key(source, step)});
     const float rasterPixels = std::round(FactorOf(step));
-    Missing missing = DrawnGlyph(Key(source, step), {&font, character, rasterPixels, outlineSteps});
+    return {source, wantedStep, Key(source, step), {&font, character, rasterPixels, outlineSteps}};
+}
+
+void Atlas::WarmGlyph(FontFace& font, char32_t character, float fontPixels, float outline) {
+    if (!makesStepsAhead_) return;
+    const WantedGlyph wanted = WantGlyph(font, character, fontPixels, outline);
+    if (NearKey(wanted.source, wanted.step)) return;
+    if (std::ranges::find(warmGlyphs_, wanted.key, &std::pair<std::uint64_t, GlyphRecipe>::first) !=
+        warmGlyphs_.end())
+        return;
+    warmGlyphs_.emplace_back(wanted.key, wanted.recipe);
+}
+
+void Atlas::MakeWarmGlyphs() {
+    long pixels = 0;
+    while (!warmGlyphs_.empty() && pixels < kGlyphPixelsWarmedAFrame) {
+        const auto [key, recipe] = warmGlyphs_.front();
+        warmGlyphs_.pop_front();
+        if (entries_.contains(key)) continue;
+        Missing glyph = DrawnGlyph(key, recipe);
+        if (glyph.outlineRadius > 0) glyph.glyph = Dilated(glyph.glyph, glyph.outlineRadius);
+        pixels += std::max(1, glyph.glyph.width * glyph.glyph.height);
+        AddGlyph(glyph);
+    }
+}
+
+const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {
+    const WantedGlyph wanted = WantGlyph(font, character, fontPixels, outline);
+    const std::uint64_t source = wanted.source;
+    if (const AtlasImage* image = FindNear(source, wanted.step)) return *image;
+
+    // A text asked for twice in a frame, or a letter that repeats, is noted once and drawn once.
+    if (notesMisses_ && IsNoted(wanted.key)) return Note({.key = wanted.key});
+    Missing missing = DrawnGlyph(wanted.key, wanted.recipe);
     const float radius = missing.outlineRadius;
     // Growing an outline takes longer than drawing the letter, so it waits to be done beside the pictures.
     if (radius > 0 && notesMisses_) return Note(std::move(missing));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -72,6 +73,9 @@ public:
     /// on those threads instead, for its first frame to take within as many frames. A picture with a raster
     /// near enough to that scale at hand is left alone.
     void Warm(const SvgDocument& document, int part, PictureVariant variant, float scale);
+    /// A letter is likely to be shown soon: while new steps are made ahead, it is drawn and outlined at the
+    /// start of a coming frame, a few letters a frame, unless one near enough to its size is at hand.
+    void WarmGlyph(FontFace& font, char32_t character, float fontPixels, float outline);
     /// Some new steps wait for their frame, or warmed pictures for theirs.
     bool HasWorkAhead() const {
         return !ahead_.empty() || !warm_.empty() || !unpacking_.empty() || repack_.has_value();
@@ -153,6 +157,17 @@ private:
 
     Wanted Want(const SvgDocument& document, int part, PictureVariant variant, float scale,
                 const Rect& shown) const;
+
+    /// A glyph at a size: its source, the step that the size asks for, and what draws it at that step.
+    struct WantedGlyph {
+        std::uint64_t source = 0;
+        float step = 0;
+        std::uint64_t key = 0;
+        GlyphRecipe recipe;
+    };
+    static WantedGlyph WantGlyph(FontFace& font, char32_t character, float fontPixels, float outline);
+    /// Draws letters warmed ahead, up to a frame's share.
+    void MakeWarmGlyphs();
     const AtlasImage* Find(std::uint64_t key);
     /// A large picture's packed pixels, kept where they pack well.
     static std::shared_ptr<const PackedRows> KeptPacked(PackedRows packed);
@@ -210,6 +225,8 @@ private:
     std::unordered_map<std::uint64_t, Ahead> ahead_;
     /// Pictures warmed ahead, by source.
     std::unordered_map<std::uint64_t, Ahead> warm_;
+    /// Letters warmed ahead, to be drawn in the coming frames, oldest first.
+    std::deque<std::pair<std::uint64_t, GlyphRecipe>> warmGlyphs_;
     /// Pictures put away that are being unpacked ahead, and the frame after which they are no longer wanted.
     std::unordered_map<std::uint64_t, int> unpacking_;
     std::optional<RepackAhead> repack_;

@@ -8,10 +8,17 @@
 #include "game/combat/unit/health_hp.h"
 #include "game/data/save_game.h"
 #include "game/flow/battle/environment_manager.h"
+#include "game/flow/screens/ui_game_play.h"
 
 namespace cog {
 
 COG_COMPONENT(AllyHome);
+
+namespace {
+
+constexpr int kHitsLeftToWarmDefeat = 3;
+
+}  // namespace
 
 void AllyHome::Describe(Fields& fields) {
     fields.Required("uiHp", uiHp)
@@ -41,7 +48,12 @@ void AllyHome::OnHit() {
     ShowText(hpCurrent, hpMax);
     _animator->Play("onhit");
     uiHp->UpdateHealth(static_cast<float>(hpCurrent), static_cast<float>(hpMax));
-    if (hpCurrent <= 0) ManagerEvent::RaiseEvent(EventCMD::LOSE);
+    if (hpCurrent <= 0) {
+        ManagerEvent::RaiseEvent(EventCMD::LOSE);
+        return;
+    }
+    // A few hits from the end, the popup that a loss opens is made ahead.
+    if (hpCurrent <= kHitsLeftToWarmDefeat && UIGamePlay::ins) UIGamePlay::ins->WarmPopUpLose();
 }
 
 void AllyHome::SpawnUnit() { _animator->Play("spawn"); }

@@ -172,6 +172,7 @@ void PopUpBuffInGame::WarmArt() const {
 
 void PopUpBuffInGame::WarmGlow() const {
     if (glow) glow->Warm();
+    WarmGraphics(node());
 }
 
 void PopUpBuffInGame::ShowInit(int LevelAdd) {

@@ -69,7 +69,8 @@ public:
     /// Has the buffs' icons and the back of a card at the first level rasterised ahead, as the first
     /// level-up comes in the middle of a wave.
     void WarmArt() const;
-    /// Has the glow behind the cards, which is large, made ahead of a level-up that is coming.
+    /// Has the glow behind the cards, which is large, and the popup's pictures and letters made ahead of a
+    /// level-up that is coming.
     void WarmGlow() const;
     void ShowInit(int LevelAdd);
     void RandomOption();

@@ -19,6 +19,7 @@
 #include "game/flow/battle/environment_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/game_play_manager.h"
+#include "game/flow/player_manager.h"
 #include "game/flow/screens/battle_ads.h"
 #include "game/flow/screens/battle_settings.h"
 #include "game/flow/screens/boss_bar.h"
@@ -203,6 +204,10 @@ void UIGamePlay::ShowNotiAdsIn(float duration, Callback<> action) {
 
 void UIGamePlay::ShowPopUpWarningBoss() { Instantiate(popUpWarningBoss, &node()); }
 
+void UIGamePlay::WarmPopUpWarningBoss() const {
+    if (popUpWarningBoss) WarmGraphics(*popUpWarningBoss);
+}
+
 void UIGamePlay::SpawnIconSkill(Vec3 pos, int number, int id) {
     SpawnIcon(pos, number, &DataBuild::Instance().sOSprite.listSprIconBuffInGame.at(id - 1));
 }
@@ -287,6 +292,8 @@ void UIGamePlay::ShowPopUpLose() {
 void UIGamePlay::ShowPopUpRevive() {
     if (GamePlayManager::isWin) return;
     PushPanelToTop(_popupRevive)->ShowInit();
+    // Turned down, it gives way to the defeat.
+    if (popUpLose) WarmGraphics(popUpLose->node());
 }
 
 void UIGamePlay::ShowPopUpInfoItem(const StatWeapon& statWeapon) {
@@ -295,6 +302,16 @@ void UIGamePlay::ShowPopUpInfoItem(const StatWeapon& statWeapon) {
 
 void UIGamePlay::WarmPopUpBuffInGame() const {
     if (popUpBuffInGame) popUpBuffInGame->WarmGlow();
+}
+
+void UIGamePlay::WarmPopUpComplete() const {
+    if (popUpComplete) WarmGraphics(popUpComplete->node());
+}
+
+void UIGamePlay::WarmPopUpLose() const {
+    const bool revives = PlayerManager::riviveNumber >= 1 && _popupRevive;
+    if (revives) return WarmGraphics(_popupRevive->node());
+    if (popUpLose) WarmGraphics(popUpLose->node());
 }
 
 void UIGamePlay::ShowPopUpBuffInGame(int levelAdd) {

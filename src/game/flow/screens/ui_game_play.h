@@ -66,6 +66,8 @@ public:
     void ShowBottom(bool) {}
     void ShowNotiAdsIn(float duration, Callback<> action);
     void ShowPopUpWarningBoss();
+    /// A boss is coming: its banner's pictures and letters are made ahead.
+    void WarmPopUpWarningBoss() const;
     /// Icons that fly from a world position to the stats button.
     void SpawnIconSkill(Vec3 pos, int number, int id);
     void SpawnIconCoin(Vec3 pos, int number, int id);
@@ -81,8 +83,12 @@ public:
     void ShowPopUpInfoItem(const StatWeapon& statWeapon);
     /// Opens nothing when no buff can gain a level.
     void ShowPopUpBuffInGame(int levelAdd);
-    /// A level-up's popup is coming: its large pictures are made ahead.
+    /// A level-up's popup is coming: its large pictures and its letters are made ahead.
     void WarmPopUpBuffInGame() const;
+    /// The battle's end may be near or has come, and its popup is made ahead of opening: the victory's, or
+    /// the offer to revive or the defeat's, whichever a loss would open.
+    void WarmPopUpComplete() const;
+    void WarmPopUpLose() const;
     void ShowPopupUiHpBoss();
     void ShowPopNotEnough(int type, Callback<> actionBuy, Callback<> actionBack, float coin);
     void ShowPopBreakTime(Callback<> action);
