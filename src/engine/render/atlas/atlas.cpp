@@ -655,24 +655,28 @@ const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
     return (entries_[missing.key] = {image, area, frame_, KeptPacked(std::move(packed))}).image;
 }
 
-Atlas::WantedGlyph Atlas::WantGlyph(FontFace& font, char32_t character, float fontPixels, float outline) {
+Atlas::WantedGlyph Atlas::WantGlyph(char32_t character, float fontPixels, float outline) {
     const float refined = fontPixels < kCoarseGlyphPixels ? fontPixels * FactorOf(1) : fontPixels;
-    const float wantedStep = StepOf(refined, kSmallestGlyphStep, kLargestGlyphStep);
     const float outlineSteps = std::round(std::clamp(outline, 0.0f, 1.0f) * kOutlineSteps);
-    const std::uint64_t source = SourceKey(character, static_cast<int>(outlineSteps), kGlyphVariant);
-    const int step = RoundStep(wantedStep);
-    const float rasterPixels = std::round(FactorOf(step));
-    return {source, wantedStep, Key(source, step), {&font, character, rasterPixels, outlineSteps}};
+    return {SourceKey(character, static_cast<int>(outlineSteps), kGlyphVariant),
+            StepOf(refined, kSmallestGlyphStep, kLargestGlyphStep), outlineSteps};
+}
+
+std::pair<std::uint64_t, Atlas::GlyphRecipe> Atlas::GlyphAtStep(const WantedGlyph& wanted, FontFace& font,
+                                                                char32_t character) {
+    const int step = RoundStep(wanted.step);
+    return {Key(wanted.source, step), {&font, character, std::round(FactorOf(step)), wanted.outlineSteps}};
 }
 
 void Atlas::WarmGlyph(FontFace& font, char32_t character, float fontPixels, float outline) {
     if (!makesStepsAhead_) return;
-    const WantedGlyph wanted = WantGlyph(font, character, fontPixels, outline);
+    const WantedGlyph wanted = WantGlyph(character, fontPixels, outline);
     if (NearKey(wanted.source, wanted.step)) return;
-    if (std::ranges::find(warmGlyphs_, wanted.key, &std::pair<std::uint64_t, GlyphRecipe>::first) !=
+    auto glyph = GlyphAtStep(wanted, font, character);
+    if (std::ranges::find(warmGlyphs_, glyph.first, &std::pair<std::uint64_t, GlyphRecipe>::first) !=
         warmGlyphs_.end())
         return;
-    warmGlyphs_.emplace_back(wanted.key, wanted.recipe);
+    warmGlyphs_.push_back(std::move(glyph));
 }
 
 void Atlas::MakeWarmGlyphs() {
@@ -689,13 +693,13 @@ void Atlas::MakeWarmGlyphs() {
 }
 
 const AtlasImage& Atlas::Glyph(FontFace& font, char32_t character, float fontPixels, float outline) {
-    const WantedGlyph wanted = WantGlyph(font, character, fontPixels, outline);
-    const std::uint64_t source = wanted.source;
-    if (const AtlasImage* image = FindNear(source, wanted.step)) return *image;
+    const WantedGlyph wanted = WantGlyph(character, fontPixels, outline);
+    if (const AtlasImage* image = FindNear(wanted.source, wanted.step)) return *image;
 
+    const auto [key, recipe] = GlyphAtStep(wanted, font, character);
     // A text asked for twice in a frame, or a letter that repeats, is noted once and drawn once.
-    if (notesMisses_ && IsNoted(wanted.key)) return Note({.key = wanted.key});
-    Missing missing = DrawnGlyph(wanted.key, wanted.recipe);
+    if (notesMisses_ && IsNoted(key)) return Note({.key = key});
+    Missing missing = DrawnGlyph(key, recipe);
     const float radius = missing.outlineRadius;
     // Growing an outline takes longer than drawing the letter, so it waits to be done beside the pictures.
     if (radius > 0 && notesMisses_) return Note(std::move(missing));

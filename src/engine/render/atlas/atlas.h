@@ -158,14 +158,16 @@ private:
     Wanted Want(const SvgDocument& document, int part, PictureVariant variant, float scale,
                 const Rect& shown) const;
 
-    /// A glyph at a size: its source, the step that the size asks for, and what draws it at that step.
+    /// A glyph at a size: its source and the step that the size asks for.
     struct WantedGlyph {
         std::uint64_t source = 0;
         float step = 0;
-        std::uint64_t key = 0;
-        GlyphRecipe recipe;
+        float outlineSteps = 0;
     };
-    static WantedGlyph WantGlyph(FontFace& font, char32_t character, float fontPixels, float outline);
+    static WantedGlyph WantGlyph(char32_t character, float fontPixels, float outline);
+    /// The key of the raster that the step rounds to, and what draws it.
+    static std::pair<std::uint64_t, GlyphRecipe> GlyphAtStep(const WantedGlyph& wanted, FontFace& font,
+                                                             char32_t character);
     /// Draws letters warmed ahead, up to a frame's share.
     void MakeWarmGlyphs();
     const AtlasImage* Find(std::uint64_t key);
