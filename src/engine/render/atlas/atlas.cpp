@@ -59,6 +59,9 @@ constexpr int kRestoredRows = 64;
 /// holds all of its rasters in memory at once.
 constexpr long kPixelsRasterisedTogether = 4L << 20;
 constexpr float kOutlineSteps = 128;
+/// A raster taken from the threads that make pictures ahead gives its memory back there from this many pixels
+/// on, as giving back megabytes costs a frame milliseconds.
+constexpr std::size_t kPixelsFreedAhead = 1 << 20;
 /// Letters warmed ahead are drawn at the start of a frame until about this many of their pixels are done, and
 /// one at least: a popup's title in large outlined letters takes a few frames.
 constexpr long kGlyphPixelsWarmedAFrame = 48L * 1024;
@@ -217,7 +220,9 @@ void Atlas::PutAway(Entry& entry) {
 void Atlas::Restore(std::uint64_t key, Entry& entry) {
     const TextureSlot slot = pages_.AddAlone(entry.packed->Width(), entry.packed->Height());
     if (unpacking_.erase(key) > 0) {
-        pages_.UploadRows(slot, 0, rasterAhead_->Take(key, RasterWorkers::Shared()).raster.bitmap);
+        Bitmap unpacked = std::move(rasterAhead_->Take(key, RasterWorkers::Shared()).raster.bitmap);
+        pages_.UploadRows(slot, 0, unpacked);
+        Dispose(std::move(unpacked));
     } else {
         entry.packed->Unpack(kRestoredRows, [&](int firstRow, const Bitmap& rows) {
             pages_.UploadRows(slot, firstRow, rows);
@@ -438,7 +443,14 @@ const AtlasImage* Atlas::StandIn(const Missing& missing, std::uint64_t source, i
     // Its frame has come, or nothing else of the picture is left to show.
     const Missing made = std::move(ahead->second.missing);
     ahead_.erase(ahead);
-    return &AddPicture(made, rasterAhead_->Take(made.key, RasterWorkers::Shared()).raster);
+    AheadRaster taken = rasterAhead_->Take(made.key, RasterWorkers::Shared());
+    const AtlasImage& image = AddPicture(made, taken.raster);
+    Dispose(std::move(taken.raster.bitmap));
+    return &image;
+}
+
+void Atlas::Dispose(Bitmap bitmap) {
+    if (bitmap.pixels.size() >= kPixelsFreedAhead) rasterAhead_->Dispose(std::move(bitmap));
 }
 
 const AtlasImage* Atlas::OtherStep(std::uint64_t source, int step) {
@@ -483,6 +495,7 @@ bool Atlas::TakeWarm(std::uint64_t source) {
     }
     AddPicture(made, ahead.raster);
     entries_.at(made.key).packed = KeptPacked(std::move(ahead.packed));
+    Dispose(std::move(ahead.raster.bitmap));
     return true;
 }
 

@@ -183,6 +183,8 @@ private:
     void SettleWarm();
     /// What shows in place of a picture's new step until it is made, or null to make it now.
     const AtlasImage* StandIn(const Missing& missing, std::uint64_t source, int step);
+    /// Lets a large raster's memory go off the frame.
+    void Dispose(Bitmap bitmap);
     /// The nearest other step at hand.
     const AtlasImage* OtherStep(std::uint64_t source, int step);
     void ForgetLateAhead();

@@ -69,11 +69,23 @@ void RasterAhead::Push(Queued queued) {
         // One being made that was forgotten is wanted again.
         if (std::erase(forgotten_, queued.key) > 0 || IsKnown(queued.key)) return;
         queued_.push_back(std::move(queued));
-        if (!thread_.joinable()) {
-            // Half as many threads as the frame's own, so that frames keep cores of their own meanwhile.
-            workers_ = std::make_unique<RasterWorkers>(RasterWorkers::Shared().Helpers() / 2);
-            thread_ = std::thread([this] { Serve(); });
-        }
+        StartThread();
+    }
+    wake_.notify_all();
+}
+
+void RasterAhead::StartThread() {
+    if (thread_.joinable()) return;
+    // Half as many threads as the frame's own, so that frames keep cores of their own meanwhile.
+    workers_ = std::make_unique<RasterWorkers>(RasterWorkers::Shared().Helpers() / 2);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+void RasterAhead::Dispose(Bitmap bitmap) {
+    {
+        const std::lock_guard lock(mutex_);
+        disposed_.push_back(std::move(bitmap));
+        StartThread();
     }
     wake_.notify_all();
 }
@@ -146,8 +158,15 @@ void RasterAhead::Forget(std::uint64_t key) {
 void RasterAhead::Serve() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
+        wake_.wait(lock, [&] { return stopping_ || !queued_.empty() || !disposed_.empty(); });
         if (stopping_) return;
+        if (!disposed_.empty()) {
+            std::vector<Bitmap> freed = std::exchange(disposed_, {});
+            lock.unlock();
+            freed.clear();
+            lock.lock();
+            continue;
+        }
         MakeBatch(lock);
     }
 }

@@ -46,6 +46,8 @@ public:
     /// What a queued key gives, once made: one that no thread has started yet is made on the caller's threads
     /// at once. Rethrows what its making threw.
     AheadRaster Take(std::uint64_t key, RasterWorkers& workers);
+    /// Frees a large raster's pixels on the thread, as giving so much memory back takes a frame milliseconds.
+    void Dispose(Bitmap bitmap);
     /// Some pictures are queued or being made.
     bool IsBusy() const;
     /// Forgets every queued key; what is being made is thrown away when done, unless queued again meanwhile.
@@ -66,6 +68,8 @@ private:
         std::exception_ptr failure;
     };
 
+    /// Called with the lock held.
+    void StartThread();
     void Serve();
     void MakeBatch(std::unique_lock<std::mutex>& lock);
     bool IsKnown(std::uint64_t key) const;
@@ -81,6 +85,7 @@ private:
     /// Being made, and no longer wanted.
     std::vector<std::uint64_t> forgotten_;
     std::unordered_map<std::uint64_t, Made> done_;
+    std::vector<Bitmap> disposed_;
     bool stopping_ = false;
     std::unique_ptr<RasterWorkers> workers_;
     std::thread thread_;
