@@ -554,7 +554,8 @@ TEST(AtlasTest, ANewStepMadeAheadShowsTheStepAtHandUntilItsFrameThenTheBitsMadeI
 }
 
 /// An atlas that makes its pictures ahead beside one that makes them in their frame, to compare their bits.
-struct WarmedBesideInFrame {
+class WarmedBesideInFrame : public testing::Test {
+protected:
     WarmedBesideInFrame() { warm.MakeNewStepsAhead(true); }
 
     const SvgDocument landscape{kLandscape};
@@ -566,14 +567,7 @@ struct WarmedBesideInFrame {
     Atlas inFrame{inFrameDevice};
 };
 
-TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeInAFrame) {
-    WarmedBesideInFrame pair;
-    const SvgDocument& landscape = pair.landscape;
-    const SvgDocument& dot = pair.dot;
-    PixelKeepingDevice& warmDevice = pair.warmDevice;
-    PixelKeepingDevice& inFrameDevice = pair.inFrameDevice;
-    Atlas& warm = pair.warm;
-    Atlas& inFrame = pair.inFrame;
+TEST_F(WarmedBesideInFrame, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeInAFrame) {
     const auto show = [](Atlas& atlas, const SvgDocument& document, PictureVariant variant, float scale) {
         atlas.BeginFrame(1);
         return atlas.Picture(document, Atlas::kWholePicture, variant, scale);
@@ -618,15 +612,8 @@ TEST(AtlasTest, APictureWarmedAheadIsTakenByTheFrameThatShowsItWithTheBitsMadeIn
     EXPECT_FALSE(warm.HasWorkAhead());
 }
 
-TEST(AtlasTest, ALargePictureWarmedOrPutAwayIsMadeAheadWithTheBitsOfOneMadeInItsFrame) {
-    WarmedBesideInFrame pair;
-    const SvgDocument& landscape = pair.landscape;
-    // Shown in every frame, on a page of its own, so that the atlas never starts afresh.
-    const SvgDocument& dot = pair.dot;
-    PixelKeepingDevice& warmDevice = pair.warmDevice;
-    PixelKeepingDevice& inFrameDevice = pair.inFrameDevice;
-    Atlas& warm = pair.warm;
-    Atlas& inFrame = pair.inFrame;
+TEST_F(WarmedBesideInFrame, ALargePictureWarmedOrPutAwayIsMadeAheadWithTheBitsOfOneMadeInItsFrame) {
+    // The dot is shown in every frame, on a page of its own, so that the atlas never starts afresh.
     const auto wait = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             warm.BeginFrame(1);
@@ -704,17 +691,14 @@ Bitmap SlotPixels(const PixelKeepingDevice& device, const TextureSlot& slot) {
                    {x(slot.left), y(slot.top), x(slot.right) - x(slot.left), y(slot.bottom) - y(slot.top)});
 }
 
-TEST(AtlasTest, LettersWarmedAheadAreDrawnAFewAFrameWithTheBitsThatAFrameDraws) {
-    WarmedBesideInFrame pair;
-    Atlas& warm = pair.warm;
-    Atlas& inFrame = pair.inFrame;
+TEST_F(WarmedBesideInFrame, LettersWarmedAheadAreDrawnAFewAFrameWithTheBitsThatAFrameDraws) {
     FontFace& font = TextLayout::Font();
     const std::u32string title = U"INCOMINGBOSS";
     const std::u32string letters = U"BOSINCMG";
     constexpr float kTitlePixels = 180;
     constexpr float kOutline = 0.2f;
     warm.BeginFrame(1);
-    warm.Picture(pair.dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
+    warm.Picture(dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
     const int before = warm.ImageCount();
     for (const char32_t letter : title) warm.WarmGlyph(font, letter, kTitlePixels, kOutline);
     // Large outlined letters take a few frames; one at a size near enough is not drawn twice.
@@ -727,14 +711,14 @@ TEST(AtlasTest, LettersWarmedAheadAreDrawnAFewAFrameWithTheBitsThatAFrameDraws) 
 
     // The frame that shows them draws none, and each is what it would have drawn.
     inFrame.BeginFrame(1);
-    inFrame.Picture(pair.dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
+    inFrame.Picture(dot, Atlas::kWholePicture, PictureVariant::Plain, 1);
     for (const char32_t letter : letters) {
         const AtlasImage warmed = warm.Glyph(font, letter, kTitlePixels, kOutline);
         const AtlasImage drawn = inFrame.Glyph(font, letter, kTitlePixels, kOutline);
         EXPECT_EQ(warmed.topLeft, drawn.topLeft);
         EXPECT_EQ(warmed.bottomRight, drawn.bottomRight);
-        EXPECT_TRUE(SlotPixels(pair.warmDevice, warmed.slot).pixels ==
-                    SlotPixels(pair.inFrameDevice, drawn.slot).pixels);
+        EXPECT_TRUE(SlotPixels(warmDevice, warmed.slot).pixels ==
+                    SlotPixels(inFrameDevice, drawn.slot).pixels);
     }
     EXPECT_EQ(warm.ImageCount(), before + static_cast<int>(letters.size()));
 
