@@ -729,6 +729,48 @@ TEST_F(WarmedBesideInFrame, LettersWarmedAheadAreDrawnAFewAFrameWithTheBitsThatA
     EXPECT_EQ(inFrame.ImageCount(), drawnInFrame);
 }
 
+TEST(AtlasTest, AScenesFirstPageIsSizedForItsFirstFrameAndWhatCameBeforeTheMissesIsPutOnItUnchanged) {
+    PixelKeepingDevice device;
+    PixelKeepingDevice plainDevice;
+    Atlas atlas(device);
+    Atlas plain(plainDevice);
+    FontFace& font = TextLayout::Font();
+    const SvgDocument large(
+        R"(<svg width="700" height="700"><rect width="700" height="700" fill="#f00"/></svg>)");
+    const SvgDocument small(
+        R"(<svg width="40" height="40"><circle cx="20" cy="20" r="15" fill="#00f"/></svg>)");
+    const auto show = [](Atlas& into, const SvgDocument& document) {
+        return into.Picture(document, Atlas::kWholePicture, PictureVariant::Plain, 1);
+    };
+    plain.BeginFrame(1);
+    const AtlasImage plainLetter = plain.Glyph(font, U'A', 40, 0);
+    const AtlasImage plainPicture = show(plain, small);
+
+    atlas.BeginFrame(1);
+    show(atlas, large);
+    atlas.StartScene();
+    atlas.BeginFrame(1);
+    atlas.NoteMisses(true);
+    // A letter is drawn at once, but waits for the page as the frame's misses are noted: it shows once they
+    // are made, when the frame is drawn again.
+    EXPECT_TRUE(atlas.Glyph(font, U'A', 40, 0).Empty());
+    EXPECT_TRUE(show(atlas, small).Empty());
+    EXPECT_EQ(atlas.PageCount(), 0);
+    atlas.NoteMisses(false);
+    EXPECT_TRUE(atlas.RasteriseNoted());
+    const AtlasImage letter = atlas.Glyph(font, U'A', 40, 0);
+    const AtlasImage picture = show(atlas, small);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(letter.slot.texture, picture.slot.texture);
+    // So little needs a short page.
+    EXPECT_EQ(device.textures.at(letter.slot.texture).height, 512);
+    EXPECT_EQ(letter.topLeft, plainLetter.topLeft);
+    EXPECT_EQ(letter.bottomRight, plainLetter.bottomRight);
+    EXPECT_TRUE(SlotPixels(device, letter.slot).pixels == SlotPixels(plainDevice, plainLetter.slot).pixels);
+    EXPECT_TRUE(SlotPixels(device, picture.slot).pixels == SlotPixels(plainDevice, plainPicture.slot).pixels);
+    EXPECT_FALSE(atlas.RasteriseNoted());
+}
+
 TEST(TexturePagesTest, TheFirstPageIsSquareUntilAScenesArtSpillsOffIt) {
     SizeNotingDevice device;
     TexturePages pages(device);
@@ -762,6 +804,83 @@ TEST(TexturePagesTest, TheFirstPageIsSquareUntilAScenesArtSpillsOffIt) {
     EXPECT_EQ(device.made.back(), std::make_pair(4096, 2048));
     EXPECT_EQ(pages.RoomOnFewerPages(), 0);
     EXPECT_FALSE(pages.Outgrown());
+}
+
+TEST(SkylinePackerTest, PacksBesideTallBitmapsWithoutOverlapInFewRows) {
+    // Short bitmaps go beside a tall one rather than above it, down to the page's last row.
+    SkylinePacker tall(400, 400);
+    EXPECT_EQ(tall.Place(200, 400), (PixelRect{0, 0, 200, 400}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tall.Place(200, 100), (PixelRect{200, 100 * i, 200, 100})) << i;
+    EXPECT_FALSE(tall.Place(1, 1));
+    EXPECT_FALSE(SkylinePacker(400, 400).Place(401, 1));
+
+    // Letters and pictures of every size, as a scene asks for them: apart, on the page, and taking few more
+    // rows than their pixels would fill (rows of like height took half as many again).
+    constexpr int kWidth = 1024;
+    constexpr int kHeight = 4096;
+    SkylinePacker mixed(kWidth, kHeight);
+    std::vector<PixelRect> placed;
+    unsigned seed = 12345;
+    const auto next = [&](int range) {
+        seed = seed * 1103515245 + 12345;
+        return static_cast<int>(seed >> 16) % range;
+    };
+    long area = 0;
+    int rows = 0;
+    for (int i = 0; i < 400; ++i) {
+        const bool letter = next(8) != 0;
+        const int width = letter ? 12 + next(40) : 40 + next(200);
+        const int height = letter ? 20 + next(40) : 40 + next(250);
+        const std::optional<PixelRect> rect = mixed.Place(width, height);
+        ASSERT_TRUE(rect) << i;
+        EXPECT_EQ(rect->width, width);
+        EXPECT_EQ(rect->height, height);
+        EXPECT_TRUE(rect->x >= 0 && rect->y >= 0 && rect->x + width <= kWidth && rect->y + height <= kHeight);
+        for (const PixelRect& other : placed) {
+            const bool apart = rect->x >= other.x + other.width || other.x >= rect->x + width ||
+                               rect->y >= other.y + other.height || other.y >= rect->y + height;
+            ASSERT_TRUE(apart) << i;
+        }
+        placed.push_back(*rect);
+        area += static_cast<long>(width) * height;
+        rows = std::max(rows, rect->y + height);
+    }
+    EXPECT_LT(rows, area / kWidth * 5 / 4) << area;
+}
+
+TEST(TexturePagesTest, AFirstPageSizedForAScenesStartIsShortAndPagesLikeItFollowUntilTheyOutgrowAFullOne) {
+    SizeNotingDevice device;
+    TexturePages pages(device);
+    pages.Reset(4096, 2048);
+    // Four times the pixels asked for, 200 000, take 391 rows of the square page's width; a page is a quarter
+    // of the full height at least, as that is the tallest bitmap that shares one.
+    pages.SizeFirstPageFor(200'000);
+    const TextureSlot first = pages.Add(Bitmap(510, 500));
+    EXPECT_FLOAT_EQ(first.bottom, 501.0f / 512);
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(pages.Add(Bitmap(510, 500)).texture, first.texture) << i;
+    // Full, it is followed by pages like it without a repack, until they hold more rows than a full page.
+    for (int page = 1; page < 4; ++page) {
+        for (int i = 0; i < 4; ++i) EXPECT_NE(pages.Add(Bitmap(510, 500)).texture, first.texture);
+        EXPECT_EQ(pages.PageCount(), page + 1);
+        EXPECT_FALSE(pages.Outgrown());
+    }
+    pages.Add(Bitmap(510, 500));
+    EXPECT_TRUE(pages.Outgrown());
+    EXPECT_EQ(device.made, std::vector(5, std::make_pair(2048, 512)));
+
+    // A repack starts on a page of the full height, as does a scene that asks for more than one holds.
+    pages.ResetPages(4096, 2048);
+    pages.Add(Bitmap(10, 10));
+    EXPECT_EQ(device.made.back(), std::make_pair(2048, 2048));
+    pages.ResetPages(4096, 2048);
+    pages.SizeFirstPageFor(2'000'000);
+    pages.Add(Bitmap(10, 10));
+    EXPECT_EQ(device.made.back(), std::make_pair(2048, 2048));
+    // Between the two, in whole steps of rows.
+    pages.ResetPages(4096, 2048);
+    pages.SizeFirstPageFor(300'000);
+    pages.Add(Bitmap(10, 10));
+    EXPECT_EQ(device.made.back(), std::make_pair(2048, 768));
 }
 
 TEST(AtlasTest, ASweepMadeAheadRepacksWhatIsInUseOffTheFrameAndLandsItAsTheFrameWouldHave) {

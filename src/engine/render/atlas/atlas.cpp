@@ -152,7 +152,7 @@ void Atlas::BeginFrame(float newBaseScale) {
     if (frame_ % kFramesBetweenSweeps == 0 && !repack_) DropUnused();
     if (frame_ - sceneStart_ < kFramesOfASceneStart) PutAwayOutOfSight(kFramesOutOfSightAtStart);
     SettleWarm();
-    MakeWarmGlyphs();
+    if (!FirstPageWaits()) MakeWarmGlyphs();
 }
 
 void Atlas::PutAwayOutOfSight(int frames) {
@@ -173,6 +173,8 @@ void Atlas::Clear() {
     pagesAfterClear_ = 0;
     leftSceneStart_.reset();
     sceneStartPending_ = false;
+    sizesFirstPage_ = false;
+    held_.clear();
     pages_.Reset(PageWidth(), kPageHeight);
 }
 
@@ -183,6 +185,7 @@ void Atlas::StartScene(bool lastSceneReturns) {
     sceneStart_ = nextFrame;
     sceneStartPending_ = true;
     Repack();
+    sizesFirstPage_ = true;
 }
 
 void Atlas::DropLeftScene() {
@@ -236,6 +239,8 @@ void Atlas::Repack() {
     CancelRepack();
     std::erase_if(entries_, [](const auto& keyed) { return !keyed.second.image.slot.alone; });
     missing_.clear();
+    held_.clear();
+    sizesFirstPage_ = false;
     pagesAfterClear_ = 0;
     pages_.ResetPages(PageWidth(), kPageHeight);
 }
@@ -383,9 +388,14 @@ const AtlasImage* Atlas::FindNear(std::uint64_t source, float wantedStep) {
 }
 
 const AtlasImage& Atlas::Add(std::uint64_t key, const Bitmap& bitmap, Vec2 topLeft, Vec2 bottomRight) {
-    const AtlasImage image =
-        bitmap.pixels.empty() ? AtlasImage{} : AtlasImage{pages_.Add(bitmap), topLeft, bottomRight};
-    return (entries_[key] = {image, bitmap.width * bitmap.height, frame_}).image;
+    const int area = bitmap.width * bitmap.height;
+    if (bitmap.pixels.empty()) return (entries_[key] = {{}, area, frame_}).image;
+    // Shows as nothing until the frame's misses are made, as what they were noted for is drawn again then.
+    if (FirstPageWaits() && notesMisses_ && !pages_.IsLarge(bitmap.width, bitmap.height)) {
+        held_.push_back({key, bitmap, topLeft, bottomRight});
+        return (entries_[key] = {{}, area, frame_}).image;
+    }
+    return (entries_[key] = {{pages_.Add(bitmap), topLeft, bottomRight}, area, frame_}).image;
 }
 
 Atlas::Wanted Atlas::Want(const SvgDocument& document, int part, PictureVariant variant, float scale,
@@ -553,8 +563,9 @@ bool Atlas::IsNoted(std::uint64_t key) const {
 
 bool Atlas::RasteriseNoted() {
     DropLeftScene();
-    if (missing_.empty()) return false;
+    if (missing_.empty() && held_.empty()) return false;
     std::vector<Missing> missing = std::exchange(missing_, {});
+    if (sizesFirstPage_) SizeFirstPage(missing);
     // Added in the order they were asked for, so that the pages pack as when each is rasterised on its own.
     for (std::size_t first = 0; first < missing.size();) {
         const Missing& next = missing[first];
@@ -566,6 +577,31 @@ bool Atlas::RasteriseNoted() {
         first = RasteriseBatch(missing, first);
     }
     return true;
+}
+
+void Atlas::SizeFirstPage(const std::vector<Missing>& missing) {
+    long pixels = SharedPixels(missing);
+    for (const Held& each : held_)
+        pixels += static_cast<long>(each.bitmap.width + 2) * (each.bitmap.height + 2);
+    pages_.SizeFirstPageFor(pixels);
+    sizesFirstPage_ = false;
+    for (const Held& each : std::exchange(held_, {})) {
+        const auto entry = entries_.find(each.key);
+        if (entry != entries_.end())
+            entry->second.image = {pages_.Add(each.bitmap), each.topLeft, each.bottomRight};
+    }
+}
+
+long Atlas::SharedPixels(const std::vector<Missing>& missing) const {
+    long pixels = 0;
+    for (const Missing& each : missing) {
+        const PixelRect drawn =
+            each.isGlyph ? PixelRect{0, 0, each.glyph.width, each.glyph.height} : DrawnArea(each.picture);
+        if (drawn.Empty() || pages_.IsLarge(drawn.width, drawn.height)) continue;
+        // With the edge that each bitmap is given on a page.
+        pixels += static_cast<long>(drawn.width + 2) * (drawn.height + 2);
+    }
+    return pixels;
 }
 
 std::size_t Atlas::RasteriseBatch(std::vector<Missing>& missing, std::size_t first) {

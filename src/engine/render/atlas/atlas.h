@@ -119,6 +119,14 @@ private:
         std::optional<GlyphRecipe> glyph;
     };
 
+    /// A bitmap for a shared page made before the scene's first page is sized.
+    struct Held {
+        std::uint64_t key = 0;
+        Bitmap bitmap;
+        Vec2 topLeft{};
+        Vec2 bottomRight{};
+    };
+
     /// A picture to rasterise, or a glyph drawn already whose outline is still to grow.
     struct Missing {
         std::uint64_t key = 0;
@@ -195,6 +203,13 @@ private:
     const AtlasImage& AddUnpacked(const Missing& missing, PixelRect area,
                                   std::shared_ptr<const PackedRows> packed);
     bool IsNoted(std::uint64_t key) const;
+    /// The pixels that the pictures and letters noted would take on shared pages.
+    long SharedPixels(const std::vector<Missing>& missing) const;
+    /// Sizes a scene's first page for what its first frame shows, and puts on it what waited for it.
+    void SizeFirstPage(const std::vector<Missing>& missing);
+    /// At a scene's start, no page is made before the first frame's misses: what a frame that notes them
+    /// would put on a page waits until they are made, letters warmed ahead until a later frame.
+    bool FirstPageWaits() const { return sizesFirstPage_ && pages_.PageCount() == 0; }
     const AtlasImage& Note(Missing missing);
     /// Rasterises and adds the noted pictures and glyphs from `first` on, up to a batch's worth or a picture
     /// that streams, and answers where it stopped.
@@ -245,6 +260,10 @@ private:
     std::optional<int> leftSceneStart_;
     /// The new scene's first frame has yet to free what it does not show.
     bool sceneStartPending_ = false;
+    /// The scene's first page is sized by the misses of its first frame; until then what would go on it
+    /// waits.
+    bool sizesFirstPage_ = false;
+    std::vector<Held> held_;
     int pagesAfterClear_ = 0;
     TextureId newestPage_ = 0;
 };

@@ -1,35 +1,72 @@
 #include "engine/render/atlas/texture_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/atlas/bitmap_filters.h"
 
 namespace cog {
 namespace {
 
-/// Shelf heights are rounded up to this, so that glyphs of nearly one height share a shelf.
-constexpr int kShelfStep = 8;
 /// A bitmap larger than this share of a page gets a texture of its own.
 constexpr int kLargestShareOfPage = 20;
+/// A first page sized for the bitmaps that a scene starts with has room for this many times as many: the
+/// rest of its pictures and letters come in its first seconds, a shop's cards, a popup's title.
+constexpr long kRoomForLater = 4;
+/// Its height is a whole number of these rows, and at least a quarter of a page, the tallest bitmap shared.
+constexpr int kRowsSizedBy = 256;
 
 }  // namespace
 
-std::optional<PixelRect> ShelfPacker::Place(int rectWidth, int rectHeight) {
-    if (rectWidth > width_) return std::nullopt;
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves_) {
-        const bool fits = shelf.height >= rectHeight && shelf.used + rectWidth <= width_;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+std::optional<PixelRect> SkylinePacker::Place(int rectWidth, int rectHeight) {
+    std::optional<PixelRect> best;
+    long bestWaste = 0;
+    for (std::size_t first = 0; first < skyline_.size() && skyline_[first].x + rectWidth <= width_; ++first) {
+        // Resting on the highest span under it, it leaves the room above the lower ones unused.
+        int y = 0;
+        for (std::size_t span = first, covered = 0; covered < static_cast<std::size_t>(rectWidth); ++span) {
+            y = std::max(y, skyline_[span].y);
+            covered += static_cast<std::size_t>(skyline_[span].width);
+        }
+        if (y + rectHeight > height_) continue;
+        long waste = 0;
+        for (std::size_t span = first, covered = 0; covered < static_cast<std::size_t>(rectWidth); ++span) {
+            const int across = std::min(skyline_[span].width, rectWidth - static_cast<int>(covered));
+            waste += static_cast<long>(across) * (y - skyline_[span].y);
+            covered += static_cast<std::size_t>(skyline_[span].width);
+        }
+        const bool lower = !best || y < best->y || (y == best->y && waste < bestWaste);
+        if (!lower) continue;
+        best = PixelRect{skyline_[first].x, y, rectWidth, rectHeight};
+        bestWaste = waste;
     }
-    const int snugHeight = (rectHeight + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const bool wasteful = !best || best->height > snugHeight * 3 / 2;
-    if (wasteful && top_ + snugHeight <= height_) {
-        best = &shelves_.emplace_back(Shelf{top_, snugHeight, 0});
-        top_ += snugHeight;
+    if (best) Raise(best->x, rectWidth, best->y + rectHeight);
+    return best;
+}
+
+void SkylinePacker::Raise(int x, int width, int y) {
+    const int end = x + width;
+    std::vector<Span> raised;
+    raised.reserve(skyline_.size() + 2);
+    const auto append = [&](Span span) {
+        if (!raised.empty() && raised.back().y == span.y) {
+            raised.back().width += span.width;
+        } else {
+            raised.push_back(span);
+        }
+    };
+    bool placed = false;
+    for (const Span& span : skyline_) {
+        const int spanEnd = span.x + span.width;
+        if (spanEnd <= x) {
+            append(span);
+            continue;
+        }
+        if (span.x < x) append({span.x, span.y, x - span.x});
+        if (!std::exchange(placed, true)) append({x, y, width});
+        if (spanEnd > end) append({std::max(span.x, end), span.y, spanEnd - std::max(span.x, end)});
     }
-    if (!best) return std::nullopt;
-    best->used += rectWidth;
-    return PixelRect{best->used - rectWidth, best->y, rectWidth, rectHeight};
+    skyline_ = std::move(raised);
 }
 
 void TexturePages::Reset(int width, int height) {
@@ -44,6 +81,15 @@ void TexturePages::ResetPages(int width, int height) {
     pages_.clear();
     pageWidth_ = width;
     pageHeight_ = height;
+    firstPageHeight_ = height;
+}
+
+void TexturePages::SizeFirstPageFor(long pixels) {
+    if (!pages_.empty()) return;
+    const int width = narrowFirst_ ? std::min(pageWidth_, pageHeight_) : pageWidth_;
+    const long rows = pixels * kRoomForLater / width;
+    const long sized = (rows + kRowsSizedBy - 1) / kRowsSizedBy * kRowsSizedBy;
+    firstPageHeight_ = static_cast<int>(std::clamp<long>(sized, pageHeight_ / 4, pageHeight_));
 }
 
 bool TexturePages::IsLarge(int width, int height) const {
@@ -60,12 +106,22 @@ TextureSlot TexturePages::Add(const Bitmap& bitmap) {
 
     const Bitmap padded = WithRepeatedEdge(bitmap);
     if (const auto slot = TryPages(padded)) return *slot;
-    const int firstWidth = std::min(pageWidth_, pageHeight_);
-    if (!pages_.empty()) narrowFirst_ = false;
-    const int width = pages_.empty() && narrowFirst_ && padded.width <= firstWidth ? firstWidth : pageWidth_;
-    pages_.push_back(
-        {device_.CreateTexture(width, pageHeight_), width, pageHeight_, ShelfPacker(width, pageHeight_)});
+    const auto [width, height] = NextPageSize(padded.width);
+    pages_.push_back({device_.CreateTexture(width, height), width, height, SkylinePacker(width, height)});
     return TryAdd(pages_.back(), padded).value();
+}
+
+std::pair<int, int> TexturePages::NextPageSize(int paddedWidth) {
+    if (pages_.empty()) {
+        const int firstWidth = std::min(pageWidth_, pageHeight_);
+        return {narrowFirst_ && paddedWidth <= firstWidth ? firstWidth : pageWidth_, firstPageHeight_};
+    }
+    // Short pages take no more memory together than one of the full height until they are outgrown, and
+    // need no repack until then.
+    const Page& first = pages_.front();
+    if (first.height < pageHeight_ && paddedWidth <= first.width) return {first.width, first.height};
+    narrowFirst_ = false;
+    return {pageWidth_, pageHeight_};
 }
 
 std::optional<TextureSlot> TexturePages::AddIfRoom(const Bitmap& bitmap) {
@@ -85,6 +141,14 @@ long TexturePages::RoomOnFewerPages() const {
     for (std::size_t i = 1; i < pages_.size(); ++i)
         room += static_cast<long>(pages_[i - 1].width) * pages_[i - 1].height;
     return room;
+}
+
+bool TexturePages::Outgrown() const {
+    if (pages_.size() < 2) return false;
+    const Page& first = pages_.front();
+    if (pages_.back().width > first.width) return true;
+    const long rows = static_cast<long>(pages_.size()) * first.height;
+    return first.height < pageHeight_ && rows > pageHeight_;
 }
 
 void TexturePages::Remove(const TextureSlot& slot) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/graphics_device.h"
@@ -16,22 +17,26 @@ struct TextureSlot {
     bool alone = false;
 };
 
-/// Packs rectangles in rows of like height.
-class ShelfPacker {
+/// Packs rectangles along the outline of those placed so far, each where its top comes lowest: pictures of
+/// every height and letters of every size share a page with little room lost between them.
+class SkylinePacker {
 public:
-    ShelfPacker(int width, int height) : width_(width), height_(height) {}
+    SkylinePacker(int width, int height) : width_(width), height_(height), skyline_{{0, 0, width}} {}
 
     std::optional<PixelRect> Place(int rectWidth, int rectHeight);
 
 private:
-    struct Shelf {
-        int y = 0, height = 0, used = 0;
+    /// A stretch of the outline: from `x`, `width` columns are in use down to row `y`.
+    struct Span {
+        int x = 0, y = 0, width = 0;
     };
+
+    void Raise(int x, int width, int y);
 
     int width_;
     int height_;
-    int top_ = 0;
-    std::vector<Shelf> shelves_;
+    /// Left to right, covering the page's width, no two neighbours at one height.
+    std::vector<Span> skyline_;
 };
 
 class TexturePages {
@@ -46,6 +51,9 @@ public:
     void Reset(int width, int height);
     /// The same, keeping the slots that are alone on their textures.
     void ResetPages(int width, int height);
+    /// Before the first page is made: it holds about that many pixels of shared bitmaps with room to spare
+    /// for what comes later, rather than being of the full height. Once it is full another like it follows.
+    void SizeFirstPageFor(long pixels);
     /// A bitmap that shares a page goes on the newest page with room for it: once a page is full, what comes
     /// next (a zoom's new steps, the letters of a text shown at a new size) stays together on the next one
     /// rather than filling the full page's gaps, where it would split every figure and text between pages.
@@ -66,23 +74,27 @@ public:
     TextureId NewestPage() const { return pages_.empty() ? 0 : pages_.back().texture; }
     /// The room on every page but the last, which is what a repack could do without.
     long RoomOnFewerPages() const;
-    /// The narrow first page has spilled onto another: from a repack on, all goes on pages of the full width.
-    bool Outgrown() const { return pages_.size() > 1 && pages_.front().width < pageWidth_; }
+    /// The narrow first page has spilled onto a wider one, or short pages onto more rows than one of the full
+    /// height has: from a repack on, all goes on pages of the full width, or of the full height.
+    bool Outgrown() const;
 
 private:
     struct Page {
         TextureId texture;
         int width;
         int height;
-        ShelfPacker packer;
+        SkylinePacker packer;
     };
 
     std::optional<TextureSlot> TryAdd(Page& page, const Bitmap& padded);
     std::optional<TextureSlot> TryPages(const Bitmap& padded);
+    /// The size of the page that comes next for a bitmap that no page has room for.
+    std::pair<int, int> NextPageSize(int paddedWidth);
 
     GraphicsDevice& device_;
     int pageWidth_ = 2048;
     int pageHeight_ = 2048;
+    int firstPageHeight_ = 2048;
     std::vector<Page> pages_;
     bool narrowFirst_ = true;
     std::vector<TextureId> loneTextures_;
