@@ -293,7 +293,7 @@ void Atlas::AddShownToRepack() {
             repack.glyphs.emplace_back(key, *entry.glyph);
         } else if (entry.job.document) {
             repack.pictures.push_back({.key = key, .picture = entry.job});
-            rasterAhead_->Queue(key, entry.job);
+            rasterAhead_->QueueForPage(key, entry.job);
         }
         repack.included.insert(key);
     }
@@ -320,8 +320,32 @@ void Atlas::FinishRepack() {
     for (const Missing& picture : repack.pictures)
         rasters.push_back(rasterAhead_->Take(picture.key, RasterWorkers::Shared()).raster);
     Repack();
-    for (std::size_t i = 0; i < rasters.size(); ++i) AddPicture(repack.pictures[i], rasters[i]);
+    // The frame only copies the pixels onto the pages: they were padded where they were made, and their
+    // memory goes back there too, as giving back megabytes in many pieces costs a frame milliseconds.
+    std::vector<Bitmap> placed;
+    for (std::size_t i = 0; i < rasters.size(); ++i) {
+        AddRepacked(repack.pictures[i], rasters[i]);
+        placed.push_back(std::move(rasters[i].bitmap));
+    }
+    rasterAhead_->Dispose(std::move(placed));
     for (const Missing& glyph : repack.remade) AddGlyph(glyph);
+}
+
+void Atlas::AddRepacked(const Missing& missing, const PictureRaster& padded) {
+    const Bitmap& bitmap = padded.bitmap;
+    AtlasImage image;
+    int pixels = 0;
+    if (!bitmap.pixels.empty()) {
+        const int width = bitmap.width - 2, height = bitmap.height - 2;
+        // Only where the pages have narrowed since the sweep: it is made again when it is next shown.
+        if (pages_.IsLarge(width, height)) return;
+        const Vec2 pixelSize = PixelSize(missing.picture);
+        const PixelRect area = padded.area;
+        image = {pages_.AddPadded(bitmap), TopLeft(area) * pixelSize, BottomRight(area) * pixelSize};
+        pixels = width * height;
+    }
+    Entry& entry = entries_[missing.key] = {image, pixels, frame_};
+    entry.job = missing.picture;
 }
 
 void Atlas::CancelRepack() {

@@ -223,6 +223,8 @@ private:
     void AddShownToRepack();
     void AdvanceRepack();
     void FinishRepack();
+    /// A picture of a repack made ahead, whose raster's bitmap was padded as it was made.
+    void AddRepacked(const Missing& missing, const PictureRaster& padded);
     void CancelRepack();
     /// The glyph's pixels, cropped to its ink and its outline's room, before the outline grows.
     static Missing DrawnGlyph(std::uint64_t key, const GlyphRecipe& recipe);

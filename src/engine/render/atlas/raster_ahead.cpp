@@ -1,6 +1,7 @@
 #include "engine/render/atlas/raster_ahead.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -54,6 +55,10 @@ void RasterAhead::Queue(std::uint64_t key, const PictureJob& job, bool pack) {
     Push({.key = key, .job = job, .pack = pack});
 }
 
+void RasterAhead::QueueForPage(std::uint64_t key, const PictureJob& job) {
+    Push({.key = key, .job = job, .padded = true});
+}
+
 void RasterAhead::QueueUnpack(std::uint64_t key, std::shared_ptr<const PackedRows> rows) {
     Push({.key = key, .unpack = std::move(rows)});
 }
@@ -82,9 +87,15 @@ void RasterAhead::StartThread() {
 }
 
 void RasterAhead::Dispose(Bitmap bitmap) {
+    std::vector<Bitmap> bitmaps;
+    bitmaps.push_back(std::move(bitmap));
+    Dispose(std::move(bitmaps));
+}
+
+void RasterAhead::Dispose(std::vector<Bitmap> bitmaps) {
     {
         const std::lock_guard lock(mutex_);
-        disposed_.push_back(std::move(bitmap));
+        std::ranges::move(bitmaps, std::back_inserter(disposed_));
         StartThread();
     }
     wake_.notify_all();
@@ -129,6 +140,8 @@ std::vector<AheadRaster> RasterAhead::Make(std::span<const Queued> queued, Raste
             continue;
         }
         made.push_back({std::move(*raster++), {}});
+        Bitmap& bitmap = made.back().raster.bitmap;
+        if (each.padded && !bitmap.pixels.empty()) bitmap = WithRepeatedEdge(bitmap);
         if (!each.pack) continue;
         made.back().packed.Add(made.back().raster.bitmap);
         if (made.back().packed.PackWell()) made.back().raster.bitmap = {};

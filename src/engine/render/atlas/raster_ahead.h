@@ -40,6 +40,9 @@ public:
     /// The document must outlive the raster's making. A key already queued is not queued again. `pack` packs
     /// the pixels besides, as a large picture keeps them to be put away and shown again.
     void Queue(std::uint64_t key, const PictureJob& job, bool pack = false);
+    /// The same for a picture bound for a shared page: its bitmap comes with its edge repeated, as
+    /// `TexturePages::AddPadded` takes it, so that the frame that puts it on the page only copies it there.
+    void QueueForPage(std::uint64_t key, const PictureJob& job);
     /// Unpacks a picture's packed pixels into one bitmap, the raster of `key`, whose area is the whole
     /// bitmap.
     void QueueUnpack(std::uint64_t key, std::shared_ptr<const PackedRows> rows);
@@ -48,6 +51,7 @@ public:
     AheadRaster Take(std::uint64_t key, RasterWorkers& workers);
     /// Frees a large raster's pixels on the thread, as giving so much memory back takes a frame milliseconds.
     void Dispose(Bitmap bitmap);
+    void Dispose(std::vector<Bitmap> bitmaps);
     /// Some pictures are queued or being made.
     bool IsBusy() const;
     /// Forgets every queued key; what is being made is thrown away when done, unless queued again meanwhile.
@@ -59,6 +63,7 @@ private:
         std::uint64_t key;
         PictureJob job;
         bool pack = false;
+        bool padded = false;
         /// Set for pixels to unpack rather than a picture to rasterise.
         std::shared_ptr<const PackedRows> unpack;
     };

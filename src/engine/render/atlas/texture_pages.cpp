@@ -104,7 +104,10 @@ TextureSlot TexturePages::Add(const Bitmap& bitmap) {
         return slot;
     }
 
-    const Bitmap padded = WithRepeatedEdge(bitmap);
+    return AddPadded(WithRepeatedEdge(bitmap));
+}
+
+TextureSlot TexturePages::AddPadded(const Bitmap& padded) {
     if (const auto slot = TryPages(padded)) return *slot;
     const auto [width, height] = NextPageSize(padded.width);
     pages_.push_back({device_.CreateTexture(width, height), width, height, SkylinePacker(width, height)});

@@ -58,6 +58,8 @@ public:
     /// next (a zoom's new steps, the letters of a text shown at a new size) stays together on the next one
     /// rather than filling the full page's gaps, where it would split every figure and text between pages.
     TextureSlot Add(const Bitmap& bitmap);
+    /// The same for a bitmap that is not large, given its repeated edge already (`WithRepeatedEdge`).
+    TextureSlot AddPadded(const Bitmap& padded);
     /// The same for a bitmap that shares a page, only where a page in use has room for it: none is made.
     std::optional<TextureSlot> AddIfRoom(const Bitmap& bitmap);
     /// Whether a bitmap of that size gets a texture of its own.
