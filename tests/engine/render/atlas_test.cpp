@@ -948,6 +948,45 @@ TEST(AtlasTest, ASweepMadeAheadRepacksWhatIsInUseOffTheFrameAndLandsItAsTheFrame
                 inFrameDevice.textures.at(repackedInFrame.tile.texture).pixels);
 }
 
+TEST(AtlasTest, ARepackMadeAheadKeepsWhatTheFramesBeforeItsSweepShowedNotOnlyTheLastOne) {
+    PixelKeepingDevice device;
+    Atlas atlas(device);
+    atlas.MakeNewStepsAhead(true);
+    constexpr float kScale = 0.5f;
+    constexpr int kFramesBetweenSweeps = 120;
+    const auto tile = [](int colour) {
+        return std::make_unique<SvgDocument>(fmt::format(
+            R"(<svg width="600" height="600"><rect width="600" height="600" fill="#{:06x}"/></svg>)",
+            colour));
+    };
+    std::vector<std::unique_ptr<SvgDocument>> tiles;
+    for (int i = 0; i < 100; ++i) tiles.push_back(tile(i * 4099));
+    // Out of sight for a few frames before each sweep, as the board is while a boss's zoom is at its height.
+    const std::unique_ptr<SvgDocument> board = tile(0xabcdef);
+    const auto show = [&](const SvgDocument& document) {
+        return atlas.Picture(document, Atlas::kWholePicture, PictureVariant::Plain, kScale);
+    };
+    int frame = 0;
+    for (; frame < 2; ++frame) {
+        atlas.BeginFrame(kScale);
+        for (const auto& each : tiles) show(*each);
+    }
+    const int pages = atlas.PageCount();
+    ASSERT_GT(pages, 1);
+    for (; atlas.PageCount() == pages; ++frame) {
+        ASSERT_LT(frame, 3 * kFramesBetweenSweeps);
+        atlas.BeginFrame(kScale);
+        show(*tiles[0]);
+        const int beforeSweep = kFramesBetweenSweeps - (frame + 1) % kFramesBetweenSweeps;
+        if (beforeSweep > 10 && beforeSweep <= 20) show(*board);
+    }
+    atlas.BeginFrame(kScale);
+    atlas.NoteMisses(true);
+    EXPECT_FALSE(show(*board).Empty());
+    EXPECT_FALSE(show(*tiles[0]).Empty());
+    EXPECT_FALSE(atlas.RasteriseNoted());
+}
+
 TEST(AtlasTest, OnceAPageIsFullNewPicturesAndTheLettersShownGoTogetherOnTheNextOne) {
     SizeNotingDevice device;
     Atlas atlas(device);

@@ -48,6 +48,9 @@ constexpr int kFramesOutOfSightAtStart = 4;
 constexpr int kFramesToRepack = 40;
 constexpr std::size_t kGlyphsRemadeAFrame = 4;
 constexpr int kFramesToTopUp = 10;
+/// While the last frame shows what a repack would lose, such as a zoom's newest step, its landing is put off
+/// by `kFramesToTopUp` frames, as often as this.
+constexpr int kLandingsPutOff = 4;
 /// Large pictures out of sight keep their textures up to this many pixels, the latest shown first: the
 /// curtain, a popup's glow or the shop's tray come back often, and each costs a long raster.
 constexpr long kStaleAlonePixels = 12L << 20;
@@ -74,6 +77,8 @@ constexpr std::uint64_t kWhiteKey = 0;
 std::uint64_t SourceKey(std::uint64_t source, int detail, std::uint64_t variant) {
     return source << 32 | std::uint64_t{static_cast<std::uint16_t>(detail)} << 16 | variant << 8;
 }
+
+constexpr std::uint64_t kStepBits = 0xff;
 
 std::uint64_t Key(std::uint64_t source, int step) { return source | static_cast<std::uint8_t>(step); }
 
@@ -274,16 +279,40 @@ void Atlas::DropUnused() {
 
 void Atlas::StartRepackAhead() {
     repack_ = RepackAhead{.frame = frame_ + kFramesToRepack};
-    AddShownToRepack();
+    AddShownToRepack(kFramesBetweenSweeps);
 }
 
-void Atlas::AddShownToRepack() {
+bool Atlas::AddShownToRepack(int frames) {
     RepackAhead& repack = *repack_;
-    // What the last frame showed, as the next is likely to show it again: the rest is made again if it is.
+    const auto onPage = [&](const Entry& entry) {
+        return !entry.image.slot.alone && frame_ - entry.lastShown <= frames;
+    };
+    // Of a picture that the last frames showed, the step shown last: a sweep can fall in a zoom, whose frames
+    // show none of the board that its end shows again, and a picture with a step at hand shows it while
+    // another is made ahead. Of the letters, those that the last frame showed. The rest is made again if it
+    // is shown.
+    std::unordered_map<std::uint64_t, int> lastShown;
+    for (const auto& [key, entry] : entries_) {
+        if (!onPage(entry) || entry.glyph) continue;
+        int& last = lastShown[key & ~kStepBits];
+        last = std::max(last, entry.lastShown);
+    }
+    // A step that a later one has replaced since, as in a zoom, is no longer made.
+    std::erase_if(repack.pictures, [&](const Missing& picture) {
+        const auto last = lastShown.find(picture.key & ~kStepBits);
+        const auto entry = entries_.find(picture.key);
+        if (last == lastShown.end() || entry == entries_.end() || entry->second.lastShown == last->second)
+            return false;
+        rasterAhead_->Forget(picture.key);
+        repack.included.erase(picture.key);
+        return true;
+    });
     std::vector<std::uint64_t> shown;
     for (const auto& [key, entry] : entries_) {
-        if (!entry.image.slot.alone && frame_ - entry.lastShown <= 1 && !repack.included.contains(key))
-            shown.push_back(key);
+        if (!onPage(entry) || repack.included.contains(key)) continue;
+        const bool latest =
+            entry.glyph ? frame_ - entry.lastShown <= 1 : entry.lastShown == lastShown.at(key & ~kStepBits);
+        if (latest) shown.push_back(key);
     }
     // In an order of their own, so that the new pages are packed alike whatever the map's order.
     std::ranges::sort(shown);
@@ -297,13 +326,18 @@ void Atlas::AddShownToRepack() {
         }
         repack.included.insert(key);
     }
+    return !shown.empty();
 }
 
 void Atlas::AdvanceRepack() {
     if (!repack_) return;
-    if (frame_ >= repack_->frame) return FinishRepack();
+    if (frame_ >= repack_->frame) {
+        if (repack_->landingsPutOff == kLandingsPutOff || !AddShownToRepack(1)) return FinishRepack();
+        ++repack_->landingsPutOff;
+        repack_->frame += kFramesToTopUp;
+    }
     // What has come since the sweep, such as a new step of a moving picture, is added while there is time.
-    if (frame_ == repack_->frame - kFramesToTopUp) AddShownToRepack();
+    if (frame_ == repack_->frame - kFramesToTopUp) AddShownToRepack(kFramesBetweenSweeps);
     for (std::size_t made = 0; made < kGlyphsRemadeAFrame && repack_->remade.size() < repack_->glyphs.size();
          ++made) {
         const auto& [key, recipe] = repack_->glyphs[repack_->remade.size()];

@@ -139,11 +139,12 @@ private:
         std::optional<GlyphRecipe> recipe;
     };
 
-    /// The shared pages' pictures and glyphs shown at a sweep that repacks, and those shown a few frames
-    /// before it lands, made again off the frame: the pictures on the threads that make steps ahead, the
-    /// glyphs a few a frame. At `frame` they go onto fresh pages together.
+    /// The shared pages' pictures and glyphs shown in the frames around a sweep that repacks, and those shown
+    /// a few frames before it lands, made again off the frame: the pictures on the threads that make steps
+    /// ahead, the glyphs a few a frame. At `frame` they go onto fresh pages together.
     struct RepackAhead {
         int frame = 0;
+        int landingsPutOff = 0;
         std::vector<Missing> pictures;
         std::vector<std::pair<std::uint64_t, GlyphRecipe>> glyphs;
         std::vector<Missing> remade;
@@ -220,7 +221,8 @@ private:
     const AtlasImage& AddStreamed(const Missing& missing);
     void Repack();
     void StartRepackAhead();
-    void AddShownToRepack();
+    /// Adds what the last `frames` frames showed, and answers whether there was anything new.
+    bool AddShownToRepack(int frames);
     void AdvanceRepack();
     void FinishRepack();
     /// A picture of a repack made ahead, whose raster's bitmap was padded as it was made.

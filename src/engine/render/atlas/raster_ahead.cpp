@@ -73,7 +73,9 @@ void RasterAhead::Push(Queued queued) {
         const std::lock_guard lock(mutex_);
         // One being made that was forgotten is wanted again.
         if (std::erase(forgotten_, queued.key) > 0 || IsKnown(queued.key)) return;
-        queued_.push_back(std::move(queued));
+        // A picture bound for a page has frames to spare: what a frame will wait for goes before it.
+        const auto at = queued.padded ? queued_.end() : std::ranges::find_if(queued_, &Queued::padded);
+        queued_.insert(at, std::move(queued));
         StartThread();
     }
     wake_.notify_all();

@@ -42,6 +42,7 @@ public:
     void Queue(std::uint64_t key, const PictureJob& job, bool pack = false);
     /// The same for a picture bound for a shared page: its bitmap comes with its edge repeated, as
     /// `TexturePages::AddPadded` takes it, so that the frame that puts it on the page only copies it there.
+    /// It is made after the pictures queued otherwise, even those queued after it.
     void QueueForPage(std::uint64_t key, const PictureJob& job);
     /// Unpacks a picture's packed pixels into one bitmap, the raster of `key`, whose area is the whole
     /// bitmap.
