@@ -262,6 +262,8 @@ TEST(AtlasTest, AfterASceneShownOnceOnlyTheLargePicturesItAloneShowedAreFreedAnd
     };
     const std::vector<TextureSlot> first = frame({&backdrop, &curtain});
     ASSERT_TRUE(first[0].alone && first[1].alone);
+    // Shown, they keep no packed pixels beside their textures: those are made only as they are put away.
+    EXPECT_EQ(atlas.PackedBytes(), 0U);
     // A large picture goes on its texture band by band.
     const Bitmap shown = device.textures.at(first[0].texture);
     const PictureJob whole{&backdrop, PictureJob::kWholePicture, PictureVariant::Plain, 600, 800};
@@ -287,6 +289,8 @@ TEST(AtlasTest, AfterASceneShownOnceOnlyTheLargePicturesItAloneShowedAreFreedAnd
     const TextureSlot restored = frame({&curtain})[0];
     EXPECT_TRUE(device.textures.at(restored.texture).pixels == curtainShown.pixels);
     EXPECT_EQ(atlas.ImageCount(), 3);
+    // Pictures that come and go keep them once made.
+    EXPECT_GT(atlas.PackedBytes(), 0U);
 
     // Out of sight for a while, a packed picture gives up its texture too.
     for (int i = 0; i < 240; ++i) frame({});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "engine/platform/font_face.h"
@@ -43,6 +44,8 @@ constexpr int kFramesEndingAScene = 10;
 /// large pictures arrive.
 constexpr int kFramesOfASceneStart = 300;
 constexpr int kFramesOutOfSightAtStart = 4;
+/// The pixels of large pictures put away at a scene's start are packed after this many frames, off its load.
+constexpr int kFramesBeforePacking = 90;
 /// A sweep's repack made ahead lands this many frames on; meanwhile the glyphs in use are drawn again this
 /// many a frame, and those still left are drawn again by the first frame that shows them after.
 constexpr int kFramesToRepack = 40;
@@ -81,6 +84,10 @@ std::uint64_t SourceKey(std::uint64_t source, int detail, std::uint64_t variant)
 constexpr std::uint64_t kStepBits = 0xff;
 
 std::uint64_t Key(std::uint64_t source, int step) { return source | static_cast<std::uint8_t>(step); }
+
+/// What a put-away picture's pixels are packed ahead under, apart from the raster of its key made ahead.
+constexpr std::uint64_t kPackingVariant = 0x80;
+std::uint64_t PackingKey(std::uint64_t key) { return key | kPackingVariant << 8; }
 
 bool IsGlyph(std::uint64_t key) { return (key >> 8 & 0xff) == kGlyphVariant; }
 
@@ -141,6 +148,18 @@ Atlas::~Atlas() = default;
 
 bool Atlas::IsRasterisingAhead() const { return rasterAhead_->IsBusy(); }
 
+bool Atlas::HasWorkAhead() const {
+    const bool packsWanted =
+        std::ranges::any_of(packing_, [](const auto& keyed) { return keyed.second.wanted; });
+    return !ahead_.empty() || !warm_.empty() || !unpacking_.empty() || packsWanted || repack_.has_value();
+}
+
+std::size_t Atlas::PackedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : entries_) bytes += entry.packed ? entry.packed->Bytes() : 0;
+    return bytes;
+}
+
 void Atlas::BeginFrame(float newBaseScale) {
     ++frame_;
     ForgetLateAhead();
@@ -157,12 +176,13 @@ void Atlas::BeginFrame(float newBaseScale) {
     if (frame_ % kFramesBetweenSweeps == 0 && !repack_) DropUnused();
     if (frame_ - sceneStart_ < kFramesOfASceneStart) PutAwayOutOfSight(kFramesOutOfSightAtStart);
     SettleWarm();
+    SettlePacking();
     if (!FirstPageWaits()) MakeWarmGlyphs();
 }
 
 void Atlas::PutAwayOutOfSight(int frames) {
     for (auto& [key, entry] : entries_) {
-        if (entry.packed && !entry.putAway && frame_ - entry.lastShown > frames) PutAway(entry);
+        if (entry.packsWell && !entry.putAway && frame_ - entry.lastShown > frames) PutAway(key, entry);
     }
 }
 
@@ -173,6 +193,7 @@ void Atlas::Clear() {
     warm_.clear();
     warmGlyphs_.clear();
     unpacking_.clear();
+    packing_.clear();
     repack_.reset();
     rasterAhead_->Forget();
     pagesAfterClear_ = 0;
@@ -195,37 +216,89 @@ void Atlas::StartScene(bool lastSceneReturns) {
 
 void Atlas::DropLeftScene() {
     if (!std::exchange(sceneStartPending_, false)) return;
+    // What only a scene that will not come back showed goes first, as it is not worth packing.
+    if (leftSceneStart_) {
+        const int leftStart = *std::exchange(leftSceneStart_, std::nullopt);
+        std::erase_if(entries_, [&](const auto& keyed) {
+            const Entry& entry = keyed.second;
+            const bool onlyLeft = entry.lastShown >= leftStart && entry.lastShown < sceneStart_;
+            if (!onlyLeft || !entry.image.slot.alone) return false;
+            if (!entry.putAway) pages_.Remove(entry.image.slot);
+            return true;
+        });
+    }
     // Whatever the new scene's first frame shows has been marked shown in it by now; what it does not show
     // gives up its texture before the frame's new pictures take theirs.
     for (auto& [key, entry] : entries_) {
-        if (entry.lastShown < sceneStart_ && entry.packed && !entry.putAway) PutAway(entry);
+        if (entry.lastShown < sceneStart_ && entry.packsWell && !entry.putAway) PutAway(key, entry);
     }
     // One that does not pack and that the last scene no longer showed as it ended, such as the poster of an
     // ad shown over it, is freed too rather than kept through the new scene.
     std::erase_if(entries_, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
         const bool stale = sceneStart_ - entry.lastShown > kFramesEndingAScene;
-        if (!entry.image.slot.alone || entry.packed || !stale) return false;
+        if (!entry.image.slot.alone || entry.packsWell || !stale) return false;
         pages_.Remove(entry.image.slot);
         return true;
     });
-    if (!leftSceneStart_) return;
-    const int leftStart = *std::exchange(leftSceneStart_, std::nullopt);
-    std::erase_if(entries_, [&](const auto& keyed) {
-        const Entry& entry = keyed.second;
-        const bool onlyLeft = entry.lastShown >= leftStart && entry.lastShown < sceneStart_;
-        if (!onlyLeft || !entry.image.slot.alone) return false;
-        if (!entry.putAway) pages_.Remove(entry.image.slot);
-        return true;
-    });
 }
 
-void Atlas::PutAway(Entry& entry) {
+void Atlas::PutAway(std::uint64_t key, Entry& entry) {
     pages_.Remove(entry.image.slot);
     entry.putAway = true;
+    if (!entry.packed) packing_.emplace(key, Packing{});
+}
+
+void Atlas::QueuePacking(std::uint64_t key, const Entry& entry, bool wanted) {
+    const auto packing = packing_.find(key);
+    if (packing == packing_.end()) return;
+    packing->second.wanted |= wanted;
+    if (std::exchange(packing->second.queued, true)) return;
+    rasterAhead_->QueueLean(PackingKey(key), entry.job);
+}
+
+void Atlas::SettlePacking() {
+    bool busy = false;
+    std::erase_if(packing_, [&](const auto& keyed) {
+        const auto [key, packing] = keyed;
+        const auto entry = entries_.find(key);
+        if (entry == entries_.end()) {
+            if (packing.queued) rasterAhead_->Forget(PackingKey(key));
+            return true;
+        }
+        if (!packing.queued) return false;
+        if (!rasterAhead_->IsMade(PackingKey(key))) {
+            busy = true;
+            return false;
+        }
+        TakePacked(key, entry->second);
+        if (packing.wanted) {
+            rasterAhead_->QueueUnpack(key, entry->second.packed);
+            unpacking_.emplace(key, frame_ + kFramesToWarm);
+        }
+        return true;
+    });
+    // One at a time, and not while a scene starts, so that its bands in flight add little to a scene's load.
+    if (busy || packing_.empty() || frame_ - sceneStart_ < kFramesBeforePacking) return;
+    const std::uint64_t key = std::ranges::min(packing_ | std::views::keys);
+    QueuePacking(key, entries_.at(key));
+}
+
+void Atlas::TakePacked(std::uint64_t key, Entry& entry) {
+    AheadRaster made = rasterAhead_->Take(PackingKey(key), RasterWorkers::Shared());
+    // Made as it was when it was shown, it packs as well; gathered into a bitmap, it would not.
+    if (made.packed.Empty()) made.packed.Add(made.raster.bitmap);
+    Dispose(std::move(made.raster.bitmap));
+    entry.packed = std::make_shared<const PackedRows>(std::move(made.packed));
 }
 
 void Atlas::Restore(std::uint64_t key, Entry& entry) {
+    if (packing_.contains(key)) {
+        // Put away so lately that its pixels are not packed yet: made now if they were not begun.
+        QueuePacking(key, entry);
+        packing_.erase(key);
+        TakePacked(key, entry);
+    }
     const TextureSlot slot = pages_.AddAlone(entry.packed->Width(), entry.packed->Height());
     if (unpacking_.erase(key) > 0) {
         Bitmap unpacked = std::move(rasterAhead_->Take(key, RasterWorkers::Shared()).raster.bitmap);
@@ -399,9 +472,9 @@ void Atlas::DropStaleAlone() {
     std::size_t packed = 0;
     for (const auto& [lastShown, key] : stale) {
         Entry& entry = entries_.at(key);
-        if (entry.packed) {
-            if (!entry.putAway) PutAway(entry);
-            packed += entry.packed->Bytes();
+        if (entry.packsWell) {
+            if (!entry.putAway) PutAway(key, entry);
+            packed += entry.packed ? entry.packed->Bytes() : 0;
             if (packed > kPutAwayBytes) entries_.erase(key);
             continue;
         }
@@ -544,7 +617,9 @@ bool Atlas::WarmPutAway(const Wanted& wanted) {
     const std::optional<std::uint64_t> key = NearKey(wanted.source, wanted.step);
     if (!key) return false;
     const Entry& entry = entries_.at(*key);
-    if (entry.putAway && !unpacking_.contains(*key)) {
+    // Pixels still to be packed are packed now, for its first frame to unpack.
+    if (entry.putAway && !entry.packed) QueuePacking(*key, entry, true);
+    if (entry.putAway && entry.packed && !unpacking_.contains(*key)) {
         rasterAhead_->QueueUnpack(*key, entry.packed);
         unpacking_.emplace(*key, frame_ + kFramesToWarm);
     }
@@ -562,7 +637,7 @@ bool Atlas::TakeWarm(std::uint64_t source) {
         return true;
     }
     AddPicture(made, ahead.raster);
-    entries_.at(made.key).packed = KeptPacked(std::move(ahead.packed));
+    entries_.at(made.key).packsWell = ahead.packed.PackWell();
     Dispose(std::move(ahead.raster.bitmap));
     return true;
 }
@@ -585,7 +660,9 @@ void Atlas::SettleWarm() {
             const Vec2 pixelSize = PixelSize(missing.picture);
             const PixelRect area = ahead.raster.area;
             const AtlasImage image{{.alone = true}, TopLeft(area) * pixelSize, BottomRight(area) * pixelSize};
-            entries_[missing.key] = {image, area.width * area.height, frame_, std::move(packed), true};
+            Entry& entry = entries_[missing.key] = {
+                image, area.width * area.height, frame_, std::move(packed), true, true};
+            entry.job = missing.picture;
         }
         warm = warm_.erase(warm);
     }
@@ -732,7 +809,8 @@ const AtlasImage& Atlas::AddUnpacked(const Missing& missing, PixelRect area,
                    [&](int firstRow, const Bitmap& rows) { pages_.UploadRows(slot, firstRow, rows); });
     const Vec2 pixelSize = PixelSize(missing.picture);
     const AtlasImage image{slot, TopLeft(area) * pixelSize, BottomRight(area) * pixelSize};
-    Entry& entry = entries_[missing.key] = {image, area.width * area.height, frame_, std::move(packed)};
+    // Shown, it keeps no packed pixels beside its texture.
+    Entry& entry = entries_[missing.key] = {image, area.width * area.height, frame_, nullptr, false, true};
     entry.job = missing.picture;
     return entry.image;
 }
@@ -759,7 +837,9 @@ const AtlasImage& Atlas::AddStreamed(const Missing& missing) {
     const int area = drawn.width * drawn.height;
     const Vec2 pixelSize = PixelSize(job);
     const AtlasImage image{slot, TopLeft(drawn) * pixelSize, BottomRight(drawn) * pixelSize};
-    return (entries_[missing.key] = {image, area, frame_, KeptPacked(std::move(packed))}).image;
+    Entry& entry = entries_[missing.key] = {image, area, frame_, nullptr, false, packed.PackWell()};
+    entry.job = job;
+    return entry.image;
 }
 
 Atlas::WantedGlyph Atlas::WantGlyph(char32_t character, float fontPixels, float outline) {

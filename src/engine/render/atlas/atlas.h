@@ -77,9 +77,7 @@ public:
     /// start of a coming frame, a few letters a frame, unless one near enough to its size is at hand.
     void WarmGlyph(FontFace& font, char32_t character, float fontPixels, float outline);
     /// Some new steps wait for their frame, or warmed pictures for theirs.
-    bool HasWorkAhead() const {
-        return !ahead_.empty() || !warm_.empty() || !unpacking_.empty() || repack_.has_value();
-    }
+    bool HasWorkAhead() const;
     /// Some of them are still being made.
     bool IsRasterisingAhead() const;
 
@@ -96,6 +94,8 @@ public:
     float BaseScale() const { return baseScale_; }
     int PageCount() const { return pages_.PageCount(); }
     int ImageCount() const { return static_cast<int>(entries_.size()); }
+    /// The bytes of large pictures' pixels kept packed.
+    std::size_t PackedBytes() const;
 
 private:
     /// What a glyph is drawn from, so that it can be drawn again.
@@ -110,10 +110,13 @@ private:
         AtlasImage image;
         int area = 0;
         int lastShown = 0;
-        /// A large picture's pixels, kept where they pack well, so that its texture can be freed while it is
-        /// out of sight and made again without rasterising. Shared with the thread that unpacks them ahead.
+        /// A large picture's pixels packed, once it has been put away, so that it can be shown again without
+        /// rasterising. Shared with the thread that unpacks them ahead.
         std::shared_ptr<const PackedRows> packed;
         bool putAway = false;
+        /// A large picture whose pixels pack well: out of sight, it gives up its texture and keeps them
+        /// packed instead. Those shown are packed only as they are put away, off the frame.
+        bool packsWell = false;
         /// What a picture or a glyph on a shared page was made from, for a repack made ahead.
         PictureJob job;
         std::optional<GlyphRecipe> glyph;
@@ -236,7 +239,14 @@ private:
     void DropUnused();
     void DropLeftScene();
     void DropStaleAlone();
-    void PutAway(Entry& entry);
+    void PutAway(std::uint64_t key, Entry& entry);
+    /// Has a put-away picture's pixels packed ahead, unless that is queued or done.
+    void QueuePacking(std::uint64_t key, const Entry& entry, bool wanted = false);
+    /// Keeps the packed pixels of the pictures put away that have been made since the last frame, and queues
+    /// the next.
+    void SettlePacking();
+    /// Keeps a put-away picture's packed pixels, waiting for them if need be.
+    void TakePacked(std::uint64_t key, Entry& entry);
     /// Puts away the large pictures kept packed that no frame has shown for more than `frames` frames.
     void PutAwayOutOfSight(int frames);
     void Restore(std::uint64_t key, Entry& entry);
@@ -252,6 +262,13 @@ private:
     std::deque<std::pair<std::uint64_t, GlyphRecipe>> warmGlyphs_;
     /// Pictures put away that are being unpacked ahead, and the frame after which they are no longer wanted.
     std::unordered_map<std::uint64_t, int> unpacking_;
+    /// A put-away picture whose pixels are still to be packed ahead.
+    struct Packing {
+        bool queued = false;
+        /// Warmed meanwhile: once packed, they are unpacked ahead for its frame.
+        bool wanted = false;
+    };
+    std::unordered_map<std::uint64_t, Packing> packing_;
     std::optional<RepackAhead> repack_;
     std::unique_ptr<RasterAhead> rasterAhead_;
     bool notesMisses_ = false;

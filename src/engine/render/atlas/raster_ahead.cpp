@@ -59,6 +59,10 @@ void RasterAhead::QueueForPage(std::uint64_t key, const PictureJob& job) {
     Push({.key = key, .job = job, .padded = true});
 }
 
+void RasterAhead::QueueLean(std::uint64_t key, const PictureJob& job) {
+    Push({.key = key, .job = job, .pack = true, .lean = true});
+}
+
 void RasterAhead::QueueUnpack(std::uint64_t key, std::shared_ptr<const PackedRows> rows) {
     Push({.key = key, .unpack = std::move(rows)});
 }
@@ -73,8 +77,10 @@ void RasterAhead::Push(Queued queued) {
         const std::lock_guard lock(mutex_);
         // One being made that was forgotten is wanted again.
         if (std::erase(forgotten_, queued.key) > 0 || IsKnown(queued.key)) return;
-        // A picture bound for a page has frames to spare: what a frame will wait for goes before it.
-        const auto at = queued.padded ? queued_.end() : std::ranges::find_if(queued_, &Queued::padded);
+        // A picture bound for a page, or packed to be kept, has frames to spare: what a frame will wait for
+        // goes before it.
+        const auto spare = [](const Queued& each) { return each.padded || each.lean; };
+        const auto at = spare(queued) ? queued_.end() : std::ranges::find_if(queued_, spare);
         queued_.insert(at, std::move(queued));
         StartThread();
     }
@@ -151,6 +157,11 @@ std::vector<AheadRaster> RasterAhead::Make(std::span<const Queued> queued, Raste
     return made;
 }
 
+bool RasterAhead::IsMade(std::uint64_t key) const {
+    const std::lock_guard lock(mutex_);
+    return done_.contains(key);
+}
+
 bool RasterAhead::IsBusy() const {
     const std::lock_guard lock(mutex_);
     return !queued_.empty() || !making_.empty();
@@ -190,9 +201,10 @@ void RasterAhead::MakeBatch(std::unique_lock<std::mutex>& lock) {
     std::vector<Queued> batch;
     long pixels = 0;
     auto end = queued_.begin();
-    // Pixels to unpack go alone; pictures go together up to a batch's worth.
+    // Pixels to unpack and lean pictures go alone; others go together up to a batch's worth.
     for (; end != queued_.end() && pixels < kPixelsMadeTogether; ++end) {
-        if (!batch.empty() && (end->unpack || batch.front().unpack)) break;
+        const auto alone = [](const Queued& queued) { return queued.unpack || queued.lean; };
+        if (!batch.empty() && (alone(*end) || alone(batch.front()))) break;
         batch.push_back(*end);
         making_.push_back(end->key);
         const PixelRect drawn = DrawnArea(end->job);
@@ -204,7 +216,8 @@ void RasterAhead::MakeBatch(std::unique_lock<std::mutex>& lock) {
     std::vector<AheadRaster> made;
     std::exception_ptr failure;
     try {
-        made = Make(batch, *workers_);
+        RasterWorkers oneThread(0);
+        made = Make(batch, batch.front().lean ? oneThread : *workers_);
     } catch (...) {
         failure = std::current_exception();
     }

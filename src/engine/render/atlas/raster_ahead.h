@@ -44,12 +44,17 @@ public:
     /// `TexturePages::AddPadded` takes it, so that the frame that puts it on the page only copies it there.
     /// It is made after the pictures queued otherwise, even those queued after it.
     void QueueForPage(std::uint64_t key, const PictureJob& job);
+    /// A picture to be packed whose pixels are wanted later rather than soon: it is made after the pictures
+    /// queued otherwise, alone and on one thread, so that few of its bands are in memory at once.
+    void QueueLean(std::uint64_t key, const PictureJob& job);
     /// Unpacks a picture's packed pixels into one bitmap, the raster of `key`, whose area is the whole
     /// bitmap.
     void QueueUnpack(std::uint64_t key, std::shared_ptr<const PackedRows> rows);
     /// What a queued key gives, once made: one that no thread has started yet is made on the caller's threads
     /// at once. Rethrows what its making threw.
     AheadRaster Take(std::uint64_t key, RasterWorkers& workers);
+    /// Whether a queued key's raster has been made, so that taking it does not wait.
+    bool IsMade(std::uint64_t key) const;
     /// Frees a large raster's pixels on the thread, as giving so much memory back takes a frame milliseconds.
     void Dispose(Bitmap bitmap);
     void Dispose(std::vector<Bitmap> bitmaps);
@@ -65,6 +70,7 @@ private:
         PictureJob job;
         bool pack = false;
         bool padded = false;
+        bool lean = false;
         /// Set for pixels to unpack rather than a picture to rasterise.
         std::shared_ptr<const PackedRows> unpack;
     };
