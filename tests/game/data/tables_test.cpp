@@ -343,6 +343,8 @@ TEST_F(ShippedTables, MissionsAndMilestonesCanBeReachedAndPaid) {
         EXPECT_EQ(row.Name.size(), 2u);
         EXPECT_EQ(row.Reward.size(), row.Amount.size());
         for (const int id : row.Reward) EXPECT_TRUE(Within(id, RewardId::kCoin, RewardId::kLastBlueprint));
+        // An empty reward would still fly its icons to a counter that then does not move.
+        for (const int amount : row.Amount) EXPECT_GT(amount, 0);
         EXPECT_TRUE(row.Index != 1 || std::ssize(row.WaveCheck) == kChests);
         for (const int wave : row.WaveCheck)
             EXPECT_TRUE(Within(wave, 2, t.GetTotalWaveByLevel(row.Level) + 1));
