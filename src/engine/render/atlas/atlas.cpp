@@ -395,7 +395,7 @@ bool Atlas::AddShownToRepack(int frames) {
             repack.glyphs.emplace_back(key, *entry.glyph);
         } else if (entry.job.document) {
             repack.pictures.push_back({.key = key, .picture = entry.job});
-            rasterAhead_->QueueForPage(key, entry.job);
+            rasterAhead_->QueueForPage(key, entry.job, true);
         }
         repack.included.insert(key);
     }
@@ -436,6 +436,23 @@ void Atlas::FinishRepack() {
     }
     rasterAhead_->Dispose(std::move(placed));
     for (const Missing& glyph : repack.remade) AddGlyph(glyph);
+}
+
+const AtlasImage& Atlas::AddPadded(const Missing& missing, const PictureRaster& padded) {
+    const Bitmap& bitmap = padded.bitmap;
+    const int width = bitmap.width - 2, height = bitmap.height - 2;
+    // Where the pages have narrowed since it was queued, or the scene's first page waits to be sized, it goes
+    // as one made in the frame does.
+    if (bitmap.pixels.empty() || FirstPageWaits() || pages_.IsLarge(width, height)) {
+        const Bitmap inner = bitmap.pixels.empty() ? Bitmap{} : Cropped(bitmap, {1, 1, width, height});
+        return AddPicture(missing, {inner, padded.area});
+    }
+    const Vec2 pixelSize = PixelSize(missing.picture);
+    const AtlasImage image{pages_.AddPadded(bitmap), TopLeft(padded.area) * pixelSize,
+                           BottomRight(padded.area) * pixelSize};
+    Entry& entry = entries_[missing.key] = {image, width * height, frame_};
+    entry.job = missing.picture;
+    return entry.image;
 }
 
 void Atlas::AddRepacked(const Missing& missing, const PictureRaster& padded) {
@@ -574,8 +591,15 @@ const AtlasImage* Atlas::StandIn(const Missing& missing, std::uint64_t source, i
     if (ahead == ahead_.end()) {
         const AtlasImage* other = OtherStep(source, step);
         if (!other) return nullptr;
-        ahead_.emplace(missing.key, Ahead{missing, frame_ + kFramesAhead});
-        rasterAhead_->Queue(missing.key, missing.picture);
+        // One bound for a shared page is padded for it where it is made, so that its frame only copies it.
+        const PixelRect drawn = DrawnArea(missing.picture);
+        const bool padded = !pages_.IsLarge(drawn.width, drawn.height);
+        ahead_.emplace(missing.key, Ahead{missing, frame_ + kFramesAhead, padded});
+        if (padded) {
+            rasterAhead_->QueueForPage(missing.key, missing.picture);
+        } else {
+            rasterAhead_->Queue(missing.key, missing.picture);
+        }
         return other;
     }
     if (frame_ < ahead->second.deadline) {
@@ -583,9 +607,10 @@ const AtlasImage* Atlas::StandIn(const Missing& missing, std::uint64_t source, i
     }
     // Its frame has come, or nothing else of the picture is left to show.
     const Missing made = std::move(ahead->second.missing);
+    const bool padded = ahead->second.padded;
     ahead_.erase(ahead);
     AheadRaster taken = rasterAhead_->Take(made.key, RasterWorkers::Shared());
-    const AtlasImage& image = AddPicture(made, taken.raster);
+    const AtlasImage& image = padded ? AddPadded(made, taken.raster) : AddPicture(made, taken.raster);
     Dispose(std::move(taken.raster.bitmap));
     return &image;
 }

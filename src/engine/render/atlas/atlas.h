@@ -158,6 +158,8 @@ private:
     struct Ahead {
         Missing missing;
         int deadline = 0;
+        /// Made with its edge repeated, for a shared page.
+        bool padded = false;
     };
 
     /// A picture at a scale: its source, the step that the scale asks for, and the raster that it rounds to.
@@ -230,6 +232,8 @@ private:
     void FinishRepack();
     /// A picture of a repack made ahead, whose raster's bitmap was padded as it was made.
     void AddRepacked(const Missing& missing, const PictureRaster& padded);
+    /// A new step made ahead with its edge repeated.
+    const AtlasImage& AddPadded(const Missing& missing, const PictureRaster& padded);
     void CancelRepack();
     /// The glyph's pixels, cropped to its ink and its outline's room, before the outline grows.
     static Missing DrawnGlyph(std::uint64_t key, const GlyphRecipe& recipe);

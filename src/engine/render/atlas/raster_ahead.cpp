@@ -55,8 +55,8 @@ void RasterAhead::Queue(std::uint64_t key, const PictureJob& job, bool pack) {
     Push({.key = key, .job = job, .pack = pack});
 }
 
-void RasterAhead::QueueForPage(std::uint64_t key, const PictureJob& job) {
-    Push({.key = key, .job = job, .padded = true});
+void RasterAhead::QueueForPage(std::uint64_t key, const PictureJob& job, bool later) {
+    Push({.key = key, .job = job, .padded = true, .later = later});
 }
 
 void RasterAhead::QueueLean(std::uint64_t key, const PictureJob& job) {
@@ -77,9 +77,9 @@ void RasterAhead::Push(Queued queued) {
         const std::lock_guard lock(mutex_);
         // One being made that was forgotten is wanted again.
         if (std::erase(forgotten_, queued.key) > 0 || IsKnown(queued.key)) return;
-        // A picture bound for a page, or packed to be kept, has frames to spare: what a frame will wait for
-        // goes before it.
-        const auto spare = [](const Queued& each) { return each.padded || each.lean; };
+        // A picture bound for a page later, or packed to be kept, has frames to spare: what a frame will wait
+        // for goes before it.
+        const auto spare = [](const Queued& each) { return each.later || each.lean; };
         const auto at = spare(queued) ? queued_.end() : std::ranges::find_if(queued_, spare);
         queued_.insert(at, std::move(queued));
         StartThread();

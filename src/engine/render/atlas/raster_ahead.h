@@ -42,8 +42,8 @@ public:
     void Queue(std::uint64_t key, const PictureJob& job, bool pack = false);
     /// The same for a picture bound for a shared page: its bitmap comes with its edge repeated, as
     /// `TexturePages::AddPadded` takes it, so that the frame that puts it on the page only copies it there.
-    /// It is made after the pictures queued otherwise, even those queued after it.
-    void QueueForPage(std::uint64_t key, const PictureJob& job);
+    /// One made `later` waits for the pictures queued otherwise, even those queued after it.
+    void QueueForPage(std::uint64_t key, const PictureJob& job, bool later = false);
     /// A picture to be packed whose pixels are wanted later rather than soon: it is made after the pictures
     /// queued otherwise, alone and on one thread, so that few of its bands are in memory at once.
     void QueueLean(std::uint64_t key, const PictureJob& job);
@@ -70,6 +70,7 @@ private:
         PictureJob job;
         bool pack = false;
         bool padded = false;
+        bool later = false;
         bool lean = false;
         /// Set for pixels to unpack rather than a picture to rasterise.
         std::shared_ptr<const PackedRows> unpack;
