@@ -265,13 +265,16 @@ std::string Autoplayer::BattleCosts() {
     const FrameCosts costs = playtest_.driver.TakeCosts();
     NoteLoads(costs.switches);
     const std::vector<float>& drawing = costs.drawMilliseconds;
-    const float slowestDraw = drawing.empty() ? 0 : *std::ranges::max_element(drawing);
+    const auto slowest = std::ranges::max_element(drawing);
+    const float slowestDraw = slowest == drawing.end() ? 0 : *slowest;
+    const int slowestCalls = slowest == drawing.end() ? 0 : costs.drawCalls.at(slowest - drawing.begin());
     const double frames = std::max<double>(1, static_cast<double>(costs.milliseconds.size()));
     return fmt::format(
         "  frames {:.2f} ms p99 {:.2f}  draw list {:.2f} ms p99 {:.2f} at most {:.2f} ms {} calls  "
-        "allocations {:.2f} a frame  resident {:.0f} MiB",
+        "busiest frame {} calls  allocations {:.2f} a frame  resident {:.0f} MiB",
         costs.Mean(), costs.Percentile(0.99), MeanOf(drawing), PercentileOf(drawing, 0.99), slowestDraw,
-        costs.mostDrawCalls, static_cast<double>(costs.allocations) / frames, ResidentMebibytes());
+        slowestCalls, costs.mostDrawCalls, static_cast<double>(costs.allocations) / frames,
+        ResidentMebibytes());
 }
 
 void Autoplayer::NoteLoads(const std::vector<SceneSwitch>& switches) {

@@ -97,6 +97,7 @@ void Driver::RunFrame() {
     } else if (measuresDrawing_) {
         costs_.mostDrawCalls = std::max(costs_.mostDrawCalls, drawCalls);
         costs_.drawMilliseconds.push_back(drawMilliseconds);
+        costs_.drawCalls.push_back(drawCalls);
     }
 }
 

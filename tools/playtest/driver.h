@@ -42,9 +42,10 @@ struct FrameCosts {
 
     std::vector<float> milliseconds;
     std::int64_t allocations = 0;
-    /// Building each frame's draw list, when measured, and the most draw calls of one frame. A frame that
-    /// put a new scene in place is a load, in `switches`, and not among these.
+    /// Building each frame's draw list, when measured, the draw calls of each of those frames, and the most
+    /// of one frame. A frame that put a new scene in place is a load, in `switches`, and not among these.
     std::vector<float> drawMilliseconds;
+    std::vector<int> drawCalls;
     int mostDrawCalls = 0;
     std::vector<SceneSwitch> switches;
 };

@@ -230,6 +230,7 @@ TEST_F(RendererTest, TheFrameThatSwitchesScenesIsTimedAsTheLoadAndNotAmongTheDra
     EXPECT_EQ(costs.switches.front().scene, "Flagged");
     EXPECT_EQ(costs.milliseconds.size(), 3u);
     EXPECT_EQ(costs.drawMilliseconds.size(), 2u);
+    EXPECT_EQ(costs.drawCalls, (std::vector<int>{1, 1}));
     EXPECT_EQ(costs.mostDrawCalls, 1);
 }
 
